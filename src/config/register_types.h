@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/reflect/type_registry.h"
+
+namespace Korvane {
+
+/// Registers the types of this floor and of those below it.
+void RegisterConfigTypes(engine::TypeRegistry& types);
+
+}  // namespace Korvane
