@@ -7,8 +7,8 @@
 namespace engine::Tweens {
 
 /// The group, not its transform, is the tween's target.
-Tween Fade(Ref<CanvasGroup> group, float alpha, float duration);
+Tween Fade(CanvasGroup& target, float alpha, float seconds);
 
-Tween AnchoredMove(Ref<RectTransform> transform, const Vec2& position, float duration);
+Tween AnchoredMove(RectTransform& target, const Vec2& end, float seconds);
 
 }  // namespace engine::Tweens
