@@ -13,6 +13,8 @@ namespace engine {
 
 /// What the application is and where it runs.
 struct Application {
+    static constexpr std::string_view kSettingsPath = "Application";
+
     static Application& Current();
     static void Describe(TypeBuilder<Application>& type);
 
@@ -24,9 +26,6 @@ struct Application {
     std::string Platform;
     /// The build list, as asset paths. The first is loaded at launch.
     std::vector<std::string> Scenes;
-    /// By class name: see `World::SetExecutionOrder`.
-    std::map<std::string, int> ExecutionOrder;
-    std::map<std::string, int> Layers;
     /// Service addresses, keys and the like.
     std::map<std::string, std::string, std::less<>> Settings;
 
@@ -39,6 +38,10 @@ struct Application {
     bool IsInternetReachable = true;
     /// Says whether the address could be opened. There is none without a window.
     std::function<bool(const std::string&)> UrlOpener;
+
+    /// Reads the settings file, which also names layers and sets the execution order. Throws
+    /// `DataError`.
+    void Load();
 
     /// Empty when it is not set.
     std::string Setting(std::string_view name) const;

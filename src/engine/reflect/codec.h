@@ -90,12 +90,15 @@ void CopyValue(T& to, const T& from, const CopyMap& copies) {
     }
 }
 
-/// The types whose forms are spelled out in `codec.cpp`. Vectors are lists, or one number for all
-/// axes; a rotation is its Euler angles; a colour is "#RRGGBB", "#RRGGBBAA" or a list of channels.
 template <class T, class... Types>
 concept OneOf = (std::same_as<T, Types> || ...);
 
-template <OneOf<bool, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color, Rect> T>
+template <class T>
+concept PlainValue = OneOf<T, bool, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color, Rect>;
+
+/// Vectors are lists, or one number for all axes; a rotation is its Euler angles; a colour is
+/// "#RRGGBB", "#RRGGBBAA" or a list of channels.
+template <PlainValue T>
 struct Codec<T> {
     static void Read(T& value, const JsonReader& json);
     static void Write(const T& value, const JsonWriter& json);
@@ -177,12 +180,12 @@ struct Codec<std::vector<T>> {
     }
     static void Write(const std::vector<T>& list, const JsonWriter& json) {
         json.EmptyList();
-        for (const T& item : list) {
-            WriteValue(item, json.Append());
+        for (const auto& item : list) {
+            WriteValue<T>(item, json.Append());
         }
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const CopyMap& copies) {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_arithmetic_v<T> || PlainValue<T>) {
             to = from;
         } else {
             to.resize(from.size());

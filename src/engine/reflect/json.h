@@ -39,6 +39,10 @@ public:
     virtual std::vector<Object*> FindObjects(const TypeInfo& type, const JsonReader& json);
 
     virtual void WriteReference(const Object& object, const JsonWriter& json);
+
+    /// Reads one member of the saved state, failing when `type` has none of that name.
+    static void ReadField(const TypeInfo& type, void* instance, std::string_view name,
+                          const JsonReader& value);
 };
 
 /// A place in a JSON document, for reading. Asking for what is not there throws a `DataError` that
@@ -132,7 +136,8 @@ public:
     /// Throws `DataError`. Safe on any bytes: nesting is limited.
     JsonDocument(std::string_view text, std::string name);
 
-    /// A copy of `source` in which each text "$Name" is replaced by the argument of that name.
+    /// A copy of `source` in which each text "$Name" is replaced by the first argument of that name.
+    /// The document of `source` must outlive it.
     JsonDocument(const JsonReader& source,
                  const std::vector<std::pair<std::string_view, JsonReader>>& arguments);
 
@@ -146,11 +151,11 @@ public:
 private:
     friend class JsonReader;
 
-    std::string PlaceOf(const nlohmann::ordered_json& node) const;
+    std::string PathOf(const nlohmann::ordered_json& node) const;
 
     std::string name_;
     /// Where the root was copied from, when it is part of a larger text.
-    std::string rootPath_;
+    std::optional<JsonReader> source_;
     std::unique_ptr<nlohmann::ordered_json> root_;
 };
 

@@ -123,6 +123,12 @@ public:
         return *this;
     }
 
+    /// For a contract: a class of pure operations, with no state.
+    TypeBuilder& Interface() {
+        type_.IsInterface = true;
+        return Abstract();
+    }
+
     /// Holds for derived classes too.
     TypeBuilder& JsonOptIn() {
         type_.IsJsonOptIn = true;

@@ -30,6 +30,8 @@ public:
     const std::vector<const TypeInfo*>& Types() const { return types_; }
     const std::vector<void (*)()>& LaunchSteps() const { return launchSteps_; }
 
+    bool Knows(std::string_view name) const { return byName_.contains(name); }
+
     /// The class that `name` names, by its simple or its full name. Fails at `place` when there is
     /// none, or more than one.
     const TypeInfo& Require(std::string_view name, const JsonReader& place) const;

@@ -147,6 +147,7 @@ private:
     Object* FindInChildren(Test test, Search search) const;
     Object* FindInParents(Test test, Search search) const;
     static Object* FindInScenes(Test test, Search search);
+    void CollectOnSelf(Test test, std::vector<Object*>& found) const;
     std::vector<Object*> Collect(Test test, Reach reach, Search search) const;
     static std::vector<Object*> CollectInScenes(Test test, Search search);
 

@@ -30,13 +30,14 @@ public:
     void RunLateFrame();
     void DestroyPending();
 
-    // These reach every created component of an active object, enabled or not.
+    // These reach every created component, enabled or not: the first two even on an object that an
+    // earlier handler has just deactivated, the others on all active objects.
     static void SendTriggerEntered(SceneObject& object, Collider& other);
     static void SendParticlesStopped(SceneObject& object);
-    void SendPause(bool isPaused);
-    void SendQuit();
+    static void SendPause(bool isPaused);
+    static void SendQuit();
     /// Every active object counts as selected when `allSelected` is set.
-    void SendDrawGizmos(bool allSelected);
+    static void SendDrawGizmos(bool allSelected);
 
     /// Components of a lower order are created, started and stepped first. The default is 0.
     void SetExecutionOrder(const TypeInfo& type, int order);
@@ -53,7 +54,12 @@ public:
     /// An object that sleeps until `Activate`. `sceneId` counts only when there is no parent.
     SceneObject& Create(const TypeInfo& transformType, Transform* parent, int sceneId);
     SceneObject& Copy(const SceneObject& original, Transform* parent, int sceneId);
+
+    /// Wakes `object` or puts it to sleep, as its own switch and its parents now demand.
     void Activate(SceneObject& object);
+
+    /// Moves the root above `object`.
+    static void MoveToScene(SceneObject& object, int sceneId);
 
     /// Makes copies of the children of `prototype` the roots of a scene, and activates them
     /// together.
@@ -62,14 +68,13 @@ public:
     void DestroyEverything();
 
     /// Runs `HandleValidated` throughout a prototype. Throws `Error`, naming the object at fault.
-    static void Validate(SceneObject& prototype);
+    static void Validate(const SceneObject& prototype);
 
 private:
     friend class Component;
     friend class SceneObject;
     friend class Transform;
     friend void Destroy(Ref<Object> object, float delay);
-    friend void KeepAcrossScenes(SceneObject& object);
 
     using Components = std::vector<Ref<Component>>;
 
@@ -77,11 +82,16 @@ private:
         Components Entries;
         bool IsSorted = true;
     };
+    struct ClassTraits {
+        std::int16_t ExecutionOrder = 0;
+        std::uint8_t UnusedSteps = 0;
+    };
     struct PendingDestruction {
         Ref<Object> Target;
         double Time;
     };
 
+    SceneObject& NewObject(Transform* parent, int sceneId, const TypeInfo& transformType);
     Component& Attach(SceneObject& object, const TypeInfo& type);
     SceneObject& CopyStructure(const SceneObject& original, Transform* parent, int sceneId);
     void CopyState(const SceneObject& original, SceneObject& copy) const;
@@ -98,11 +108,14 @@ private:
     void RefreshAll(Components& components);
 
     void RunStep(Component::Step step, void (Component::*handler)());
-    Components ActiveComponents() const;
+    void Enlist(Component& component);
+    static Components CreatedComponents(const SceneObject& object);
+    static Components ActiveComponents();
 
     void DestroyNow(const std::vector<SceneObject*>& objects);
     void DestroyNow(Component& component);
     void EndLife(Component& component);
+    static void MarkDestroyed(SceneObject& object, Components& doomed);
     void Bury(SceneObject& object);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -112,7 +125,7 @@ private:
     std::vector<PendingDestruction> pendingDestructions_;
     Components unstarted_;
     std::array<StepList, Component::kStepCount> steps_;
-    std::unordered_map<const TypeInfo*, int> executionOrder_;
+    std::unordered_map<const TypeInfo*, ClassTraits> traits_;
     CopyMap copies_;
     int activeSceneId_ = kFirstScene;
     std::int64_t createdCount_ = 0;

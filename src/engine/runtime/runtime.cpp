@@ -1,0 +1,107 @@
+#include "engine/runtime/runtime.h"
+
+#include <SDL_filesystem.h>
+
+#include "engine/assets/application.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scenes.h"
+#include "engine/async/dispatcher.h"
+#include "engine/async/scheduler.h"
+#include "engine/base/errors.h"
+#include "engine/base/random.h"
+#include "engine/runtime/register_types.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+/// Takes over a path that SDL allocated.
+std::filesystem::path AdoptPath(char* path, const char* what) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owner(path, &SDL_free);
+    if (!owner) {
+        throw IoError(std::string("Cannot find or create ") + what + ".");
+    }
+    return owner.get();
+}
+
+void LoadApplication(const RuntimeOptions& options) {
+    Application& application = Application::Current();
+    application.DataPath = Runtime::ShippedAssets();
+
+    std::vector<std::filesystem::path> directories = options.ExtraAssetDirectories;
+    directories.push_back(application.DataPath);
+    AssetLibrary::Current().SetDirectories(std::move(directories));
+    application.Load();
+
+    application.PersistentDataPath = options.PersistentDataPath;
+    if (application.PersistentDataPath.empty()) {
+        application.PersistentDataPath = AdoptPath(
+            SDL_GetPrefPath(application.CompanyName.c_str(), application.ProductName.c_str()),
+            "the directory for saved games");
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    Log::SetSink(options.Sink ? options.Sink : Log::WriteToStandardError);
+    Random::Seed(options.Seed);
+
+    TypeRegistry& types = TypeRegistry::Current();
+    RegisterEngineTypes(types);
+    if (options.RegisterTypes) {
+        options.RegisterTypes(types);
+    }
+    LoadApplication(options);
+
+    for (const auto step : types.LaunchSteps()) {
+        Guarded(step);
+    }
+}
+
+Runtime::~Runtime() {
+    World::SendQuit();
+    World::Current().DestroyEverything();
+    AssetLibrary::Current().DisableAll();
+}
+
+std::filesystem::path Runtime::ShippedAssets() {
+    const std::filesystem::path program = AdoptPath(SDL_GetBasePath(), "the program's directory");
+    return (program / "../share/pellora/assets").lexically_normal();
+}
+
+void Runtime::Boot() {
+    Scenes::Load(0);
+    Scenes::ApplyPending();
+}
+
+void Runtime::Step() {
+    World& world = World::Current();
+    Scheduler& scheduler = Scheduler::Current();
+
+    Time::Advance();
+
+    world.StartComponents();
+
+    world.RunPhysicsStep();
+    scheduler.Run(FramePhase::Physics);
+
+    world.RunFrame();
+    Dispatcher::RunPosted();
+    scheduler.Run(FramePhase::Update);
+
+    world.RunLateFrame();
+    scheduler.Run(FramePhase::Late);
+
+    world.DestroyPending();
+    Scenes::ApplyPending();
+}
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(isPaused_, isPaused) != isPaused) {
+        World::SendPause(isPaused);
+    }
+}
+
+}  // namespace engine
