@@ -21,6 +21,9 @@ public:
     Vec2 Pivot{0.5f};
     float PixelsPerUnit = 100.0f;
 
+    /// Called before the sprite is drawn, for one that makes its texture only when it is needed.
+    virtual void PrepareTexture() {}
+
     /// `Rect` as a share of the texture.
     engine::Rect TextureCoordinates() const;
 

@@ -9,8 +9,10 @@
 #include "engine/async/scheduler.h"
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_events.h"
 
 namespace engine {
 
@@ -81,6 +83,9 @@ void Runtime::Step() {
     Scheduler& scheduler = Scheduler::Current();
 
     Time::Advance();
+
+    Input::Advance();
+    PointerEvents::Dispatch();
 
     world.StartComponents();
 

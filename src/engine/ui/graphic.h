@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/render/enrolled.h"
 
 namespace engine {
 
@@ -10,12 +10,11 @@ class Painter;
 
 /// Something that fills its object's rectangle, and on a screen canvas catches the pointer there.
 /// Children lie over their parent, and later siblings over earlier ones. The base draws nothing.
-class Graphic : public Component {
+class Graphic : public Enrolled<Graphic> {
 public:
-    static void Describe(TypeBuilder<Graphic>& type);
-
-    /// Every enabled graphic, in no particular order.
-    static const std::vector<Graphic*>& AllEnabled();
+    static void Describe(TypeBuilder<Graphic>& type) {
+        type.Field("Color", &Graphic::Color).Field("BlocksRaycasts", &Graphic::BlocksRaycasts);
+    }
 
     engine::Color Color = kWhite;
     /// When false, the pointer reaches what lies behind.
@@ -24,13 +23,6 @@ public:
     /// Whether there is anything to paint.
     virtual bool IsDrawn() const { return false; }
     virtual void Paint(Painter& /*painter*/, const Rect& /*rect*/) {}
-
-protected:
-    void HandleEnabled() override;
-    void HandleDisabled() override;
-
-private:
-    std::size_t listIndex_ = 0;
 };
 
 }  // namespace engine

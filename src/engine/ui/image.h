@@ -13,12 +13,17 @@ public:
     static void Describe(TypeBuilder<Image>& type);
 
     Ref<engine::Sprite> Sprite;
-    /// Rounds a panel, up to half its shorter side.
+    /// The share that shows, from the left.
+    float FillAmount = 1.0f;
+
+    // For a panel.
     float CornerRadius = 0.0f;
     /// Shades from `Color` at the top to this.
     std::optional<engine::Color> BottomColor;
-    /// The share that shows, from the left.
-    float FillAmount = 1.0f;
+    float BorderWidth = 0.0f;
+    engine::Color BorderColor;
+    /// Fades the edge over this distance, for a shadow or a glow.
+    float Softness = 0.0f;
 
     bool IsDrawn() const override { return true; }
     void Paint(Painter& painter, const Rect& rect) override;

@@ -35,6 +35,7 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
 
+    /// In every frame of the drag, also those in which the pointer rests.
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnDragEnded(const PointerEvent& event) = 0;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// A row of panels, the children of its object, that is dragged sideways and comes to rest with
-/// one of them at the object's position.
+/// one of them at the object's position. They show only inside its rectangle.
 class ScrollSnap : public Component, public DragHandler {
 public:
     static void Describe(TypeBuilder<ScrollSnap>& type);
@@ -31,6 +31,9 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnded(const PointerEvent& event) override;
 
+protected:
+    void HandleValidated() override;
+
 private:
     void HandleFrame() override;
     void PlacePanels() const;
@@ -38,7 +41,8 @@ private:
 
     /// In panels: at 2 the third is in the middle.
     float scroll_ = 0.0f;
-    float lastDrag_ = 0.0f;
+    /// Of the drag, in panels a frame.
+    float speed_ = 0.0f;
     int target_ = 0;
     bool isDragged_ = false;
 };

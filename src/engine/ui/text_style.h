@@ -2,19 +2,9 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/ui/alignment.h"
 
-enum class Alignment {
-    TopLeft,
-    Top,
-    TopRight,
-    Left,
-    Center,
-    Right,
-    BottomLeft,
-    Bottom,
-    BottomRight,
-};
+namespace engine {
 
 /// All that decides where the letters of a text go.
 struct TextStyle {
