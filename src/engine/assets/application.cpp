@@ -45,13 +45,15 @@ void Application::Describe(TypeBuilder<Application>& type) {
         .Field("ProductName", &Application::ProductName)
         .Field("Platform", &Application::Platform)
         .Field("Scenes", &Application::Scenes)
+        .Field("LayerContacts", &Application::LayerContacts)
         .Field("Settings", &Application::Settings);
 }
 
 void Application::Load() {
     const auto file = AssetLibrary::Current().Parse(kSettingsPath);
     if (!file) {
-        throw DataError(fmt::format("There is no {}.json in {}.", kSettingsPath, DataPath.string()));
+        throw DataError(
+            fmt::format("There is no {}.json in {}.", kSettingsPath, DataPath.string()));
     }
     for (const auto& [name, value] : file->Members()) {
         if (name == "Layers") {

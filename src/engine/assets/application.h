@@ -26,6 +26,8 @@ struct Application {
     std::string Platform;
     /// The build list, as asset paths. The first is loaded at launch.
     std::vector<std::string> Scenes;
+    /// For a layer that does not meet all others, those that it does meet.
+    std::map<std::string, std::vector<std::string>> LayerContacts;
     /// Service addresses, keys and the like.
     std::map<std::string, std::string, std::less<>> Settings;
 

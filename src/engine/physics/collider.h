@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct ColliderProxy;
+class ColliderProxy;
 
 /// A collider's shape at the scale of its object, in that object's axes.
 struct ColliderShape {
@@ -18,6 +18,7 @@ struct ColliderShape {
     /// Half the size on each axis; for a mesh, its scale.
     Vec3 Extents{0.0f};
     Ref<Mesh> Source;
+    std::uint32_t SourceVersion = 0;
 
     bool operator==(const ColliderShape&) const = default;
 };

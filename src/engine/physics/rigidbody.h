@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Body;
+
 /// Some of the world's axes. In data: their letters, such as "XZ".
 struct Axes {
     bool X = false;
@@ -44,6 +46,11 @@ protected:
     void HandleValidated() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+
+private:
+    friend class PhysicsWorld;
+
+    Body* body_ = nullptr;
 };
 
 }  // namespace engine

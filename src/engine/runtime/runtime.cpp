@@ -13,6 +13,7 @@
 #include "engine/runtime/register_types.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ void Runtime::Step() {
     world.RunFrame();
     Dispatcher::RunPosted();
     scheduler.Run(FramePhase::Update);
+
+    Tweens::Advance();
 
     world.RunLateFrame();
     scheduler.Run(FramePhase::Late);
