@@ -75,7 +75,7 @@ AnyRecord Deserialize(std::string_view text, const TypeInfo& type, const std::st
         return {};
     }
     AnyRecord record{&type, Make(DefaultContract(type).MakeRecord, type)};
-    PopulateNew(text, record, source);
+    Overwrite(text, record, source);
     return record;
 }
 
@@ -85,7 +85,7 @@ Ref<Asset> DeserializeAsset(std::string_view text, const TypeInfo& type) {
     }
     const Ref<Asset> asset = Make(DefaultContract(type).MakeAsset, type);
     try {
-        PopulateNew(text, *asset, type.Name);
+        Overwrite(text, *asset, type.Name);
     } catch (const Error&) {
         asset->Dispose();
         throw;

@@ -68,10 +68,9 @@ void Populate(std::string_view text, T& target, const std::string& source = "JSO
     ReadWhole(target, JsonDocument(text, source).Reader(policy));
 }
 
-/// The same for a target that is new: what it starts with is replaced, or else the items of a
-/// default list would pile up each time it is saved and read.
+/// The same with `ObjectCreation::Replace`, whatever the default settings say.
 template <class T>
-void PopulateNew(std::string_view text, T& target, const std::string& source) {
+void Overwrite(std::string_view text, T& target, const std::string& source = "JSON") {
     Policy policy({DefaultSettings()->Resolver, ObjectCreation::Replace});
     ReadWhole(target, JsonDocument(text, source).Reader(policy));
 }
@@ -81,7 +80,7 @@ template <class T>
 std::optional<T> Deserialize(std::string_view text, const std::string& source = "JSON") {
     std::optional<T> value;
     if (!HoldsNothing(text)) {
-        PopulateNew(text, value.emplace(), source);
+        Overwrite(text, value.emplace(), source);
     }
     return value;
 }
