@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-#include "config/prefs/date_time.h"
+#include "core/utils/date_time.h"
 #include "engine/reflect/enum_info.h"
 #include "engine/storage/preferences.h"
 

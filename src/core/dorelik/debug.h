@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "core/dorelik/extensions.h"
 #include "engine/base/text_format.h"
 #include "engine/log/log.h"
 
@@ -16,7 +17,7 @@ namespace Dorelik::Logging::debug {
 namespace detail {
 
 std::string Line(const auto& message) {
-    return fmt::format("{}\n", message);
+    return Extensions::StringExt::AppendNewLineEnd(fmt::format("{}", message));
 }
 
 }  // namespace detail

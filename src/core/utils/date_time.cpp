@@ -1,4 +1,4 @@
-#include "config/prefs/date_time.h"
+#include "core/utils/date_time.h"
 
 #include <chrono>
 #include <cstdint>

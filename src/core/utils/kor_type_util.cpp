@@ -1,0 +1,119 @@
+#include "core/utils/kor_type_util.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/base/errors.h"
+#include "engine/base/launch.h"
+
+namespace Korvane::Utils::KorTypeUtil {
+
+using engine::TypeInfo;
+
+namespace {
+
+TypeSequence CachedTypes() {
+    struct Cache {
+        std::vector<const TypeInfo*> Types = engine::TypeRegistry::Current().Types();
+    };
+    for (const TypeInfo* type : engine::PerLaunch<Cache>().Types) {
+        co_yield type;
+    }
+}
+
+TypeSequence Where(TypeSequence types, std::function<bool(const TypeInfo&)> isWanted) {
+    for (const TypeInfo* type : types) {
+        if (isWanted(*type)) {
+            co_yield type;
+        }
+    }
+}
+
+TypeSequence Under(TypeSequence types, std::string nameSpace) {
+    return Where(std::move(types), [prefix = std::move(nameSpace)](const TypeInfo& type) {
+        return !type.Namespace.empty() && type.Namespace.starts_with(prefix);
+    });
+}
+
+const std::string& NamespaceOf(const TypeInfo& type) {
+    if (type.Namespace.empty()) {
+        throw engine::ArgumentError(fmt::format("The type {} is in no namespace.", type.Name));
+    }
+    return type.Namespace;
+}
+
+const TypeInfo* FirstNamed(TypeSequence types, std::string TypeInfo::*name,
+                           std::string_view wanted) {
+    for (const TypeInfo* type : types) {
+        if (type->*name == wanted) {
+            return type;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TypeSequence GetAllTypes(const engine::TypeRegistry& domain) {
+    // A copy, as the caller may register a type in the middle of the walk.
+    const std::vector<const TypeInfo*> types = domain.Types();
+    for (const TypeInfo* type : types) {
+        co_yield type;
+    }
+}
+
+TypeSequence GetTypesUnderNamespace(std::string nameSpace) {
+    return Under(GetAllTypes(), std::move(nameSpace));
+}
+
+TypeSequence GetTypesUnderNamespaceCached(std::string nameSpace) {
+    return Under(CachedTypes(), std::move(nameSpace));
+}
+
+TypeSequence GetTypesUnderNamespace(const TypeInfo& type) {
+    return GetTypesUnderNamespace(NamespaceOf(type));
+}
+
+TypeSequence GetTypesUnderNamespaceCached(const TypeInfo& type) {
+    return GetTypesUnderNamespaceCached(NamespaceOf(type));
+}
+
+const TypeInfo* GetType(std::string_view type) {
+    return FirstNamed(GetAllTypes(), &TypeInfo::FullName, type);
+}
+
+const TypeInfo* GetTypeCached(std::string_view type) {
+    return FirstNamed(CachedTypes(), &TypeInfo::FullName, type);
+}
+
+const TypeInfo* GetTypeWithName(std::string_view type) {
+    return FirstNamed(GetAllTypes(), &TypeInfo::Name, type);
+}
+
+const TypeInfo* GetTypeWithNameCached(std::string_view type) {
+    return FirstNamed(CachedTypes(), &TypeInfo::Name, type);
+}
+
+namespace detail {
+
+TypeSequence Children(const TypeInfo& base, const engine::TypeRegistry& domain) {
+    return Where(GetAllTypes(domain),
+                 [&base](const TypeInfo& type) { return &type != &base && type.IsA(base); });
+}
+
+TypeSequence Classes(TypeSequence types) {
+    return Where(std::move(types), [](const TypeInfo& type) { return !type.IsInterface; });
+}
+
+NameSequence Names(TypeSequence types, std::string TypeInfo::*name) {
+    for (const TypeInfo* type : types) {
+        co_yield type->*name;
+    }
+}
+
+}  // namespace detail
+
+}  // namespace Korvane::Utils::KorTypeUtil
