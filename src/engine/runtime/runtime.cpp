@@ -12,8 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/world.h"
-#include "engine/ui/pointer_events.h"
+#include "engine/serialization/json_serializer.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointer_events.h"
 
 namespace engine {
 
@@ -58,6 +60,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     }
     LoadApplication(options);
 
+    JsonSerializer::InstallSharedDefaultSettings();
     for (const auto step : types.LaunchSteps()) {
         Guarded(step);
     }
@@ -67,6 +70,7 @@ Runtime::~Runtime() {
     World::SendQuit();
     World::Current().DestroyEverything();
     AssetLibrary::Current().DisableAll();
+    Preferences::Save();
 }
 
 std::filesystem::path Runtime::ShippedAssets() {
@@ -109,6 +113,9 @@ void Runtime::Step() {
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(isPaused_, isPaused) != isPaused) {
         World::SendPause(isPaused);
+        if (isPaused) {
+            Preferences::Save();
+        }
     }
 }
 
