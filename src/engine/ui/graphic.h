@@ -13,12 +13,17 @@ class Painter;
 class Graphic : public Enrolled<Graphic> {
 public:
     static void Describe(TypeBuilder<Graphic>& type) {
-        type.Field("Color", &Graphic::Color).Field("BlocksRaycasts", &Graphic::BlocksRaycasts);
+        type.Field("Color", &Graphic::Color)
+            .Field("BlocksRaycasts", &Graphic::BlocksRaycasts)
+            .Field("CoversScreen", &Graphic::CoversScreen);
     }
 
     engine::Color Color = kWhite;
     /// When false, the pointer reaches what lies behind.
     bool BlocksRaycasts = true;
+    /// Takes the whole screen for its rectangle, however its object moves: the shade behind a
+    /// dialog.
+    bool CoversScreen = false;
 
     /// Whether there is anything to paint.
     virtual bool IsDrawn() const { return false; }

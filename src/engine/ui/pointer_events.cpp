@@ -29,6 +29,15 @@ struct State {
     bool PressBeganOnUi = false;
 };
 
+bool Catches(const Graphic& graphic, const Inherited& inherited, const Vec2& point) {
+    if (!graphic.BlocksRaycasts || !inherited.BlocksRaycasts ||
+        (inherited.Clip && !inherited.Clip->Contains(point))) {
+        return false;
+    }
+    const auto rect = graphic.GetComponent<RectTransform>();
+    return graphic.CoversScreen || (rect && rect->ContainsScreenPoint(point));
+}
+
 /// The nearest enabled component at or above the graphic that implements `Handler`.
 template <class Handler>
 Ref<Handler> HandlerOf(Ref<Graphic> graphic) {
@@ -96,10 +105,7 @@ Ref<Graphic> GraphicAt(const Vec2& point) {
     Ref<Graphic> topmost;
     for (const Canvas* canvas : Canvas::OnScreen()) {
         WalkGraphics(canvas->GetTransform(), [&](Graphic& graphic, const Inherited& inherited) {
-            const auto rect = graphic.GetComponent<RectTransform>();
-            if (graphic.BlocksRaycasts && inherited.BlocksRaycasts && rect &&
-                rect->ContainsScreenPoint(point) &&
-                (!inherited.Clip || inherited.Clip->Contains(point))) {
+            if (Catches(graphic, inherited, point)) {
                 topmost = &graphic;
             }
         });

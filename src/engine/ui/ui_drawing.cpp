@@ -16,15 +16,17 @@ namespace {
 /// How far, in metres, a label is taken to reach beyond its rectangle.
 constexpr float kLabelReach = 8.0f;
 constexpr float kGizmoFontSize = 32.0f;
+constexpr Rect kWholeScreen{0.0f, 0.0f, Screen::kWidth, Screen::kHeight};
 
 void PaintTree(const Transform& root, FlatList& list) {
     WalkGraphics(root, [&list](Graphic& graphic, const Inherited& inherited) {
         if (graphic.IsDrawn() && inherited.Alpha > 0.0f) {
             const Transform& transform = graphic.GetTransform();
-            list.SetTransform(transform.LocalToWorld());
+            list.SetTransform(graphic.CoversScreen ? Mat4(1.0f) : transform.LocalToWorld());
             list.SetClip(inherited.Clip);
             Painter painter(list, inherited);
-            graphic.Paint(painter, RectTransform::RectOf(transform));
+            graphic.Paint(painter,
+                          graphic.CoversScreen ? kWholeScreen : RectTransform::RectOf(transform));
         }
     });
     list.SetClip(std::nullopt);
