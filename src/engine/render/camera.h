@@ -25,6 +25,9 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(const Vec2& point) const;
 
+    /// How far the right and the top edge of the screen are from its middle, at a distance of 1.
+    Vec2 EdgeSlopes() const;
+
     Mat4 WorldToClip() const;
 
 protected:

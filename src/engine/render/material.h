@@ -76,6 +76,9 @@ public:
     /// 0 for a material that cannot char.
     float BurnAmount() const;
 
+protected:
+    void HandleValidated() override;
+
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

@@ -13,8 +13,9 @@ public:
     Frustum() = default;
     explicit Frustum(const Mat4& worldToClip);
 
-    /// May be true for a box just outside a corner.
-    bool Touches(const Bounds& bounds) const;
+    /// Whether the box touches it anywhere on its way along `sweep`. May be true for a box just
+    /// outside a corner.
+    bool Touches(const Bounds& bounds, const Vec3& sweep = Vec3(0.0f)) const;
 
 private:
     std::array<Vec4, 6> planes_{Vec4(0, 0, 0, -1)};

@@ -1,0 +1,135 @@
+#include "engine/render/gl/frame_painter.h"
+
+#include <deque>
+#include <limits>
+
+#include "engine/render/screen.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr int kSamples = 4;
+
+}  // namespace
+
+FrameStats FramePainter::Draw(GLuint framebuffer, int width, int height, GizmoPass gizmos) {
+    const Vec2 size(width, height);
+    const Rect box = Screen::Letterbox(size);
+    stats_ = {};
+    uploads_.Sweep();
+    frame_.Gather(gizmos);
+    Paint(frame_, box);
+
+    if (box.Size() != size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    screen_->CopyTo(framebuffer, static_cast<int>(box.X), static_cast<int>(box.Y));
+    return stats_;
+}
+
+void FramePainter::WarmUp() {
+    Mesh mesh;
+    mesh.SetData({.Vertices = {kRight, kUp, kForward}, .Triangles = {0, 1, 2}});
+    Texture picture;
+    picture.EditPixels() = Bitmap(2, 2);
+    Texture atlas;
+    atlas.EditPixels() = Bitmap(2, 2, PixelFormat::Alpha);
+
+    FrameContent frame;
+    std::deque<Material> materials;
+    for (const bool isTransparent : {false, true}) {
+        for (const float gloss : {0.0f, 1.0f}) {
+            for (const PatternKind pattern : {PatternKind::None, PatternKind::Stripes}) {
+                Material& material = materials.emplace_back();
+                material.IsTransparent = isTransparent;
+                material.Pattern.Kind = pattern;
+                const auto queue = static_cast<int>(materials.size());
+                frame.Meshes.push_back({&mesh, &material, queue, 0, {.Finish = {gloss, 0, 0}}});
+            }
+        }
+    }
+    frame.Outlines = frame.ShadowCasters = {{.Mesh = &mesh}};
+    frame.Ribbons[0] = frame.Billboards = std::vector<EffectVertex>(3);
+
+    const Rect area{0, 0, 1, 1};
+    for (FlatList* list : {&frame.InWorld, &frame.OnScreen}) {
+        // Each kind in a batch of its own, and then all of them in one.
+        for (const bool isMixed : {false, true}) {
+            const auto separate = [&](float x) { list->SetClip(Rect{isMixed ? 0 : x}); };
+            separate(1);
+            list->Add(FlatPanel{area});
+            separate(2);
+            list->Add(FlatPicture{area}, picture);
+            separate(3);
+            list->Add(FlatGlyph{area}, atlas);
+        }
+    }
+    Paint(frame, {0, 0, 16, 16});
+}
+
+void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
+    const glm::ivec2 size(box.Size());
+    if (!screen_ || screen_->Width() != size.x || screen_->Height() != size.y) {
+        world_.emplace(size.x, size.y, true, getenv("NOMS") ? 0 : kSamples);
+        screen_.emplace(size.x, size.y);
+    }
+    Fill(GL_UNIFORM_BUFFER, constants_, std::array{FrameConstants(frame)});
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, constants_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    meshes_.PaintShadowMap(frame);
+    world_->Bind();
+    PaintWorld(frame, box.Size());
+    world_->CopyTo(screen_->Id());
+
+    glDisable(GL_DEPTH_TEST);
+    overlays_.PaintOnScreen(frame, box.Size());
+}
+
+void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    meshes_.PaintOutlines(frame);
+    meshes_.BeginSurfaces(frame);
+
+    // The sky comes as late as it can, to fill only what is left, but before anything is blended.
+    int firstBlended = std::numeric_limits<int>::max();
+    for (const MeshItem& item : frame.Meshes) {
+        firstBlended = item.Material->IsTransparent ? std::min(firstBlended, item.Queue) : firstBlended;
+    }
+    if (!frame.Ribbons.empty()) {
+        firstBlended = std::min(firstBlended, frame.Ribbons.begin()->first);
+    }
+    meshes_.PaintBelow(firstBlended);
+    PaintSky(frame.View);
+
+    for (const auto& [queue, vertices] : frame.Ribbons) {
+        meshes_.PaintBelow(std::int64_t{queue} + 1);
+        overlays_.PaintRibbons(vertices);
+    }
+    meshes_.PaintBelow(std::numeric_limits<std::int64_t>::max());
+    overlays_.PaintInWorld(frame, size);
+    overlays_.PaintBillboards(frame.Billboards);
+}
+
+void FramePainter::PaintSky(const View& view) {
+    const auto sight = [&](const Vec3& axis) {
+        // A row of the projection is as long as the view is narrow.
+        const Vec2 clip(view.WorldToClip * Vec4(axis, 0.0f));
+        return Vec4(axis / glm::length(clip), 0.0f);
+    };
+    sky_.Use();
+    sky_.Set("uClipToSight",
+             Mat4(sight(view.Right), sight(view.Up), Vec4(view.Forward, 0.0f), Vec4(0.0f)));
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.DrawCalls;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,120 @@
+#include "engine/render/gl/mesh_painter.h"
+
+#include "engine/render/screen.h"
+
+namespace engine::gl {
+
+namespace {
+
+void SetPattern(const Program& program, const SurfacePattern& pattern) {
+    const float sine = std::sin(glm::radians(pattern.Angle)) / pattern.Size;
+    const float cosine = std::cos(glm::radians(pattern.Angle)) / pattern.Size;
+    const Color& color = pattern.Color;
+    program.Set("uPatternColor",
+                Vec4(color.R, color.G, color.B, pattern.Kind == PatternKind::None ? 0 : color.A));
+    program.Set("uPatternU", pattern.Kind == PatternKind::Chevrons ? Vec4(0, cosine, sine, -0.5f)
+                                                                   : Vec4(sine, cosine, 0, -0.5f));
+    program.Set("uPatternV",
+                pattern.Kind == PatternKind::Checker ? Vec4(cosine, -sine, 0, -0.5f) : Vec4(0.0f));
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats) : uploads_(uploads), stats_(stats) {
+    BindTexture(kShadowUnit, shadowMap_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Sunlight::kShadowMapSize,
+                   Sunlight::kShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+}
+
+void MeshPainter::PaintShadowMap(const FrameContent& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+    glViewport(0, 0, Sunlight::kShadowMapSize, Sunlight::kShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    shadow_.Use();
+    Load(frame.ShadowCasters);
+    for (const MeshBatches::Batch& batch : batches_.Batches()) {
+        stats_.ShadowTriangles += Draw(batch);
+    }
+}
+
+void MeshPainter::PaintOutlines(const FrameContent& frame) {
+    outline_.Use();
+    outline_.Set("uHalfScreen", Vec4(Screen::kSize * 0.5f, 0, 0));
+    glCullFace(GL_FRONT);
+    Load(frame.Outlines);
+    for (const MeshBatches::Batch& batch : batches_.Batches()) {
+        stats_.Triangles += Draw(batch);
+    }
+    glCullFace(GL_BACK);
+}
+
+void MeshPainter::BeginSurfaces(const FrameContent& frame) {
+    Load(frame.Meshes);
+    nextBatch_ = 0;
+    hasLamps_ = !frame.Lights.empty();
+}
+
+void MeshPainter::PaintBelow(std::int64_t queue) {
+    const std::vector<MeshBatches::Batch>& batches = batches_.Batches();
+    for (; nextBatch_ < batches.size() && batches[nextBatch_].Sample->Queue < queue; ++nextBatch_) {
+        UseMaterialOf(batches[nextBatch_]);
+        stats_.Triangles += Draw(batches[nextBatch_]);
+    }
+}
+
+void MeshPainter::Load(const std::vector<MeshItem>& items) {
+    batches_.Build(items);
+    Fill(GL_ARRAY_BUFFER, instances_, batches_.Instances());
+}
+
+void MeshPainter::UseMaterialOf(const MeshBatches::Batch& batch) {
+    const Material& material = *batch.Sample->Material;
+    glEnable(GL_CULL_FACE);
+    Switch(GL_BLEND, material.IsTransparent);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(!material.IsTransparent);
+
+    if (material.Texture || batch.HasBurn || hasLamps_) {
+        complete_.Use();
+        complete_.Set("uTextureScale", Vec4(material.TextureScale, 0, 0));
+        SetPattern(complete_, material.Pattern);
+        uploads_.Bind(kPictureUnit, material.Texture.Get(), GL_REPEAT);
+    } else if (material.Pattern.Kind != PatternKind::None) {
+        const Program& program = batch.HasGloss ? glossyPatterned_ : patterned_;
+        program.Use();
+        SetPattern(program, material.Pattern);
+    } else {
+        (batch.HasGloss ? glossy_ : matt_).Use();
+    }
+}
+
+int MeshPainter::Draw(const MeshBatches::Batch& batch) {
+    const Mesh& mesh = *batch.Sample->Mesh;
+    uploads_.Bind(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    constexpr std::size_t kRows = offsetof(MeshInstance, Rows);
+    SetAttributes({{5, 4, kRows},
+                   {6, 4, kRows + sizeof(Vec4)},
+                   {7, 4, kRows + 2 * sizeof(Vec4)},
+                   {8, 4, offsetof(MeshInstance, Color), GL_UNSIGNED_BYTE},
+                   {9, 3, offsetof(MeshInstance, Finish)}},
+                  sizeof(MeshInstance), 1, batch.First);
+    glFrontFace(batch.Sample->IsMirrored() ? GL_CCW : GL_CW);
+
+    const auto indices = static_cast<GLsizei>(mesh.Triangles().size());
+    const auto count = static_cast<GLsizei>(batch.Count);
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
+    ++stats_.DrawCalls;
+    return indices / 3 * count;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/mesh_batches.h"
+
+namespace engine::gl {
+
+/// Paints the meshes of a frame, their shadows and their outlines.
+class MeshPainter {
+public:
+    MeshPainter(Uploads& uploads, FrameStats& stats);
+
+    /// Leaves its own framebuffer bound.
+    void PaintShadowMap(const FrameContent& frame);
+
+    void PaintOutlines(const FrameContent& frame);
+
+    /// Comes before `PaintBelow`.
+    void BeginSurfaces(const FrameContent& frame);
+    /// Paints the surfaces not yet painted whose queue is below `queue`.
+    void PaintBelow(std::int64_t queue);
+
+private:
+    void Load(const std::vector<MeshItem>& items);
+    void UseMaterialOf(const MeshBatches::Batch& batch);
+    /// Returns the number of triangles.
+    int Draw(const MeshBatches::Batch& batch);
+
+    Uploads& uploads_;
+    FrameStats& stats_;
+    Program matt_{kSurfaceShader};
+    Program glossy_{kSurfaceShader, {"GLOSS"}};
+    Program patterned_{kSurfaceShader, {"PATTERN"}};
+    Program glossyPatterned_{kSurfaceShader, {"GLOSS", "PATTERN"}};
+    Program complete_{kSurfaceShader, {"GLOSS", "PATTERN", "RARE"}};
+    Program shadow_{kShadowShader};
+    Program outline_{kOutlineShader};
+    TextureName shadowMap_;
+    Framebuffer shadowTarget_;
+    Buffer instances_;
+    MeshBatches batches_;
+    std::size_t nextBatch_ = 0;
+    bool hasLamps_ = false;
+};
+
+}  // namespace engine::gl

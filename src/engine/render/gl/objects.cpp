@@ -1,0 +1,59 @@
+#include "engine/render/gl/objects.h"
+
+#include <bit>
+
+#include <fmt/core.h>
+
+#include "engine/base/errors.h"
+
+namespace engine::gl {
+
+void SetAttributes(std::initializer_list<Attribute> attributes, std::size_t stride, GLuint divisor,
+                   std::size_t first) {
+    for (const auto& [location, size, offset, type] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                              std::bit_cast<const void*>(first * stride + offset));
+        glVertexAttribDivisor(location, divisor);
+    }
+}
+
+void Switch(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+void BindTexture(TextureUnit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+RenderTarget::RenderTarget(int width, int height, bool hasDepth, int samples)
+    : width_(width), height_(height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (hasDepth) {
+        attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error(fmt::format("Cannot draw at {} by {} pixels.", width, height));
+    }
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+}
+
+void RenderTarget::CopyTo(GLuint framebuffer, int x, int y) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+}  // namespace engine::gl
