@@ -68,29 +68,31 @@ void QueueFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, const Vec2
 
 void QueueDeviceInput(const SDL_Event& event, const Vec2& windowSize) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        Input::QueuePointerMove(Screen::FromWindow({event.motion.x, event.motion.y}, windowSize));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        Input::QueuePointerMove(Screen::FromWindow({event.button.x, event.button.y}, windowSize));
-        QueueButton(event.button);
-        break;
-    case SDL_FINGERDOWN:
-        QueueFinger(event.tfinger, TouchPhase::Began, windowSize);
-        break;
-    case SDL_FINGERMOTION:
-        QueueFinger(event.tfinger, TouchPhase::Moved, windowSize);
-        break;
-    case SDL_FINGERUP:
-        QueueFinger(event.tfinger, TouchPhase::Ended, windowSize);
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        QueueKey(event.key);
-        break;
-    default:
-        break;
+        case SDL_MOUSEMOTION:
+            Input::QueuePointerMove(
+                Screen::FromWindow({event.motion.x, event.motion.y}, windowSize));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            Input::QueuePointerMove(
+                Screen::FromWindow({event.button.x, event.button.y}, windowSize));
+            QueueButton(event.button);
+            break;
+        case SDL_FINGERDOWN:
+            QueueFinger(event.tfinger, TouchPhase::Began, windowSize);
+            break;
+        case SDL_FINGERMOTION:
+            QueueFinger(event.tfinger, TouchPhase::Moved, windowSize);
+            break;
+        case SDL_FINGERUP:
+            QueueFinger(event.tfinger, TouchPhase::Ended, windowSize);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            QueueKey(event.key);
+            break;
+        default:
+            break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/application.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/errors.h"
 #include "engine/host/device_input.h"
 #include "engine/host/frame_pacer.h"
@@ -109,6 +110,7 @@ void Window::Run(Runtime& runtime, const WindowOptions& options) {
     };
     const Subscription pulses =
         Haptics::Pulsed().Subscribe([this](Impact impact) { state_->Vibration.Pulse(impact); });
+    AudioMixer::Current().Open();
     SDL_ShowWindow(state_->Context.Window());
 
     FramePacer pacer(FramePacer::Clock::now());

@@ -19,13 +19,15 @@ void Check(const MeshData& data) {
     }
     for (const int index : data.Triangles) {
         if (index < 0 || static_cast<std::size_t>(index) >= count) {
-            throw ArgumentError(fmt::format("A mesh of {} vertices has no vertex {}.", count, index));
+            throw ArgumentError(
+                fmt::format("A mesh of {} vertices has no vertex {}.", count, index));
         }
     }
     for (const std::size_t size :
          {data.Normals.size(), data.TextureCoordinates.size(), data.Colors.size()}) {
         if (size != 0 && size != count) {
-            throw ArgumentError(fmt::format("A mesh of {} vertices has a list of {}.", count, size));
+            throw ArgumentError(
+                fmt::format("A mesh of {} vertices has a list of {}.", count, size));
         }
     }
 }

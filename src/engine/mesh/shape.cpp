@@ -52,8 +52,9 @@ public:
         if (shape.Shading == ShapeShading::Soft) {
             data_.Normals = WeldNormals(data_.Vertices, data_.Normals);
         }
-        Place(glm::scale(glm::translate(Mat4(1.0f), shape.Position) * glm::mat4_cast(shape.Rotation),
-                         shape.Scale));
+        Place(
+            glm::scale(glm::translate(Mat4(1.0f), shape.Position) * glm::mat4_cast(shape.Rotation),
+                       shape.Scale));
 
         std::vector<int> copies(data_.Vertices.size(), -1);
         for (std::size_t i = 0; i < data_.Triangles.size(); i += 3) {
@@ -116,7 +117,8 @@ public:
         const bool isSharp = radii.x == 0.0f;
         for (int step = 0; step <= steps; step += isSharp ? steps : 1) {
             const Vec2 direction = OnCircle(degrees + Turn(90.0f, step, steps));
-            Add(center + radii * direction, isSharp ? direction : glm::normalize(direction / radii));
+            Add(center + radii * direction,
+                isSharp ? direction : glm::normalize(direction / radii));
         }
     }
 
@@ -211,7 +213,8 @@ Profile Torus(const Shape& shape) {
     Profile profile;
     for (int step = 0; step <= steps; ++step) {
         const Vec2 direction = OnCircle(Turn(360.0f, step % steps, steps));
-        profile.Add(Vec2(half.x - radii.x, 0) + radii * direction, glm::normalize(direction / radii));
+        profile.Add(Vec2(half.x - radii.x, 0) + radii * direction,
+                    glm::normalize(direction / radii));
     }
     return profile;
 }
@@ -245,8 +248,9 @@ void AddRoundedBox(const Shape& shape, Surface& surface) {
             const Vec3 normal(around.x * lift.x, lift.y, around.y * lift.x);
             const Vec3 position =
                 Vec3(side.x, level == 0 ? -1 : 1, side.y) * (half - radius) + normal * radius;
-            surface.AddVertex(position, normal, Vec2(position.x, position.z) /
-                                                        Vec2(shape.Size.x, shape.Size.z) + 0.5f);
+            surface.AddVertex(
+                position, normal,
+                Vec2(position.x, position.z) / Vec2(shape.Size.x, shape.Size.z) + 0.5f);
         }
     }
     surface.AddGrid(0, columns);
@@ -306,30 +310,30 @@ void Shape::AppendTo(MeshData& mesh) const {
     Check(*this);
     Surface surface;
     switch (Kind) {
-    case ShapeKind::Box:
-        AddBox(*this, surface);
-        break;
-    case ShapeKind::Sphere:
-        Pill(*this, Size.y / 2).Revolve(*this, surface);
-        break;
-    case ShapeKind::Cylinder:
-        Barrel(*this, 0.0f).Revolve(*this, surface);
-        break;
-    case ShapeKind::Tube:
-        Barrel(*this, Hole).Revolve(*this, surface);
-        break;
-    case ShapeKind::Cone:
-        Cone(*this).Revolve(*this, surface);
-        break;
-    case ShapeKind::Capsule:
-        Pill(*this, std::min(Size.x, Size.y) / 2).Revolve(*this, surface);
-        break;
-    case ShapeKind::Torus:
-        Torus(*this).Revolve(*this, surface);
-        break;
-    case ShapeKind::Quad:
-        AddFace(Vec3(0.0f), -kForward, Size, surface);
-        break;
+        case ShapeKind::Box:
+            AddBox(*this, surface);
+            break;
+        case ShapeKind::Sphere:
+            Pill(*this, Size.y / 2).Revolve(*this, surface);
+            break;
+        case ShapeKind::Cylinder:
+            Barrel(*this, 0.0f).Revolve(*this, surface);
+            break;
+        case ShapeKind::Tube:
+            Barrel(*this, Hole).Revolve(*this, surface);
+            break;
+        case ShapeKind::Cone:
+            Cone(*this).Revolve(*this, surface);
+            break;
+        case ShapeKind::Capsule:
+            Pill(*this, std::min(Size.x, Size.y) / 2).Revolve(*this, surface);
+            break;
+        case ShapeKind::Torus:
+            Torus(*this).Revolve(*this, surface);
+            break;
+        case ShapeKind::Quad:
+            AddFace(Vec3(0.0f), -kForward, Size, surface);
+            break;
     }
     surface.AppendTo(mesh, *this);
 }

@@ -16,8 +16,9 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 
 Ref<Camera> Camera::Main() {
     const std::vector<Camera*>& cameras = AllEnabled();
-    const auto tagged = std::ranges::find_if(
-        cameras, [](const Camera* camera) { return camera->GetSceneObject().HasTag("MainCamera"); });
+    const auto tagged = std::ranges::find_if(cameras, [](const Camera* camera) {
+        return camera->GetSceneObject().HasTag("MainCamera");
+    });
     if (tagged != cameras.end()) {
         return *tagged;
     }

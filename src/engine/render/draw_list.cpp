@@ -35,8 +35,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& l
     const Bounds bounds = mesh.LocalBounds().Transformed(localToWorld);
     const View& view = content_.View;
     const bool isSeen = view.Sees(bounds);
-    const bool isCaster = castsShadows && !material.IsTransparent &&
-                          content_.Sun.MayShade(bounds, view);
+    const bool isCaster =
+        castsShadows && !material.IsTransparent && content_.Sun.MayShade(bounds, view);
     if ((!isSeen && !isCaster) || bounds.Min == bounds.Max) {
         return;
     }
@@ -51,7 +51,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& l
         // Solid things go from near to far, and large ones such as floors late, so that few pixels
         // are shaded only to be covered.
         const float distance = glm::distance(bounds.Center(), view.Position);
-        const float order = material.IsTransparent ? -distance : distance + glm::length(bounds.Size());
+        const float order =
+            material.IsTransparent ? -distance : distance + glm::length(bounds.Size());
         content_.Meshes.push_back({&mesh, &material, material.Queue(), order, instance});
     }
 }

@@ -23,10 +23,11 @@ void FlatList::Add(const FlatPanel& panel) {
     }
     const Vec2 half = panel.Area.Size() * 0.5f;
     const Vec2 offset = shown.Min() - panel.Area.Min() - half;
-    Quad quad = Place(shown, {offset.x, offset.y, shown.Width, shown.Height},
-                      {.Rim = PackPremultiplied(panel.BorderColor),
-                       .Form = {half, std::min({panel.CornerRadius, half.x, half.y}), panel.BorderWidth},
-                       .Style = {kPanel, panel.Softness}});
+    Quad quad =
+        Place(shown, {offset.x, offset.y, shown.Width, shown.Height},
+              {.Rim = PackPremultiplied(panel.BorderColor),
+               .Form = {half, std::min({panel.CornerRadius, half.x, half.y}), panel.BorderWidth},
+               .Style = {kPanel, panel.Softness}});
     for (Vertex& corner : quad) {
         const float height = (corner.Point.y + half.y) / panel.Area.Height;
         corner.Fill = PackPremultiplied(Lerp(panel.Bottom, panel.Top, height));

@@ -77,7 +77,8 @@ void AddWireSphere(const Gizmo& gizmo, DrawList& list) {
 
 void AddSolid(const Gizmo& gizmo, const Mesh* mesh, DrawList& list) {
     if (mesh) {
-        const Mat4 pose = glm::translate(Mat4(1.0f), gizmo.Position) * glm::mat4_cast(gizmo.Rotation);
+        const Mat4 pose =
+            glm::translate(Mat4(1.0f), gizmo.Position) * glm::mat4_cast(gizmo.Rotation);
         list.AddMesh(*mesh, PerLaunch<Solids>().Paint, glm::scale(pose, gizmo.Size), gizmo.Color);
     }
 }
@@ -86,26 +87,26 @@ void AddSolid(const Gizmo& gizmo, const Mesh* mesh, DrawList& list) {
 
 void DrawGizmo(const Gizmo& gizmo, DrawList& list) {
     switch (gizmo.Kind) {
-    case GizmoKind::Line:
-        AddLine(gizmo.Position, gizmo.End, gizmo.Color, list);
-        break;
-    case GizmoKind::Sphere:
-        AddSolid(gizmo, &PerLaunch<Solids>().Sphere, list);
-        break;
-    case GizmoKind::WireSphere:
-        AddWireSphere(gizmo, list);
-        break;
-    case GizmoKind::Box:
-        AddSolid(gizmo, &PerLaunch<Solids>().Box, list);
-        break;
-    case GizmoKind::WireBox:
-        AddWireBox(gizmo, list);
-        break;
-    case GizmoKind::Mesh:
-        AddSolid(gizmo, gizmo.Mesh.Get(), list);
-        break;
-    case GizmoKind::Text:
-        break;
+        case GizmoKind::Line:
+            AddLine(gizmo.Position, gizmo.End, gizmo.Color, list);
+            break;
+        case GizmoKind::Sphere:
+            AddSolid(gizmo, &PerLaunch<Solids>().Sphere, list);
+            break;
+        case GizmoKind::WireSphere:
+            AddWireSphere(gizmo, list);
+            break;
+        case GizmoKind::Box:
+            AddSolid(gizmo, &PerLaunch<Solids>().Box, list);
+            break;
+        case GizmoKind::WireBox:
+            AddWireBox(gizmo, list);
+            break;
+        case GizmoKind::Mesh:
+            AddSolid(gizmo, gizmo.Mesh.Get(), list);
+            break;
+        case GizmoKind::Text:
+            break;
     }
 }
 

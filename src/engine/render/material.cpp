@@ -18,8 +18,8 @@ typename Map::mapped_type Require(const Map& properties, std::string_view name,
                                   const Material& material) {
     const auto found = properties.find(name);
     if (found == properties.end()) {
-        throw ArgumentError(
-            fmt::format(R"(The material "{}" has no such property "{}".)", material.AssetName(), name));
+        throw ArgumentError(fmt::format(R"(The material "{}" has no such property "{}".)",
+                                        material.AssetName(), name));
     }
     return found->second;
 }

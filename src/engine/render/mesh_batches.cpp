@@ -21,7 +21,8 @@ bool CanShareDraw(const MeshItem& a, const MeshItem& b) {
 void MeshBatches::Build(const std::vector<MeshItem>& items) {
     entries_.clear();
     for (const MeshItem& item : items) {
-        entries_.push_back({item.Queue, item.Material && item.Material->IsTransparent, item.Order, &item});
+        entries_.push_back(
+            {item.Queue, item.Material && item.Material->IsTransparent, item.Order, &item});
     }
     std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {
         return std::tuple(entry.Queue, entry.IsTransparent, entry.Order);

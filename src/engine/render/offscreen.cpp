@@ -10,7 +10,8 @@ struct Offscreen::State {
     ~State() { Context.MakeCurrent(); }
 
     // Nobody reads events here, so a signal must not be turned into one.
-    gl::Subsystem Video{SDL_INIT_VIDEO, {{SDL_HINT_VIDEODRIVER, "offscreen"}, {SDL_HINT_NO_SIGNAL_HANDLERS, "1"}}};
+    gl::Subsystem Video{SDL_INIT_VIDEO,
+                        {{SDL_HINT_VIDEODRIVER, "offscreen"}, {SDL_HINT_NO_SIGNAL_HANDLERS, "1"}}};
     gl::Context Context{"", 1, 1, 0};
     gl::RenderTarget Target;
     gl::FramePainter Painter;

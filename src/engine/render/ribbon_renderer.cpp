@@ -22,7 +22,8 @@ void AddCap(const Rung& rung, const Vec3& outwards, int vertices, int queue, Dra
     for (int step = 1; vertices > 0 && step <= vertices + 1; ++step) {
         const float angle = kPi * static_cast<float>(step) / static_cast<float>(vertices + 1);
         const Vec3 next = rung.Center + rung.Side * std::cos(angle) + bulge * std::sin(angle);
-        list.AddTriangle({rung.Center, previous, next}, {rung.Color, rung.Color, rung.Color}, queue);
+        list.AddTriangle({rung.Center, previous, next}, {rung.Color, rung.Color, rung.Color},
+                         queue);
         previous = next;
     }
 }
@@ -74,7 +75,8 @@ void RibbonRenderer::DrawThrough(std::span<const Vec3> points, DrawList& list) c
         const bool isEnd = i == 0 || i == last;
         const int turns = isEnd || glm::dot(sideBefore, sideAfter) > 0.999f ? 0 : CornerVertices;
         for (int turn = 0; turn <= std::max(turns, 0); ++turn) {
-            const float share = turns > 0 ? static_cast<float>(turn) / static_cast<float>(turns) : 0.5f;
+            const float share =
+                turns > 0 ? static_cast<float>(turn) / static_cast<float>(turns) : 0.5f;
             const Vec3 side = Normalized(Lerp(sideBefore, sideAfter, share));
             const Rung rung{point, side * halfWidth, color};
             if (previous) {

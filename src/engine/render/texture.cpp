@@ -23,8 +23,8 @@ void Texture::ReadFrom(const JsonReader& json) {
         name.Fail(fmt::format("there is no file \"{}\"", name.Text()));
     }
     try {
-        EditPixels() =
-            Bitmap::Decode(std::vector<std::uint8_t>(content->begin(), content->end()), name.Text());
+        EditPixels() = Bitmap::Decode(std::vector<std::uint8_t>(content->begin(), content->end()),
+                                      name.Text());
     } catch (const FormatError& error) {
         name.Fail(error.what());
     }

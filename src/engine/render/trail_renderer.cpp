@@ -19,7 +19,8 @@ std::vector<Vec3> TrailRenderer::Points() const {
     double newerTime = Time::Now();
     for (const Mark& mark : marks_) {
         // The end slides towards the next mark, so that the trail does not shorten in jerks.
-        const double share = mark.Time < oldest ? (newerTime - oldest) / (newerTime - mark.Time) : 1;
+        const double share =
+            mark.Time < oldest ? (newerTime - oldest) / (newerTime - mark.Time) : 1;
         const Vec3 point = Lerp(points.back(), mark.Position, Clamp01(static_cast<float>(share)));
         if (!NearlyEqual(point, points.back())) {
             points.push_back(point);

@@ -13,7 +13,8 @@ bool Frustum::Touches(const Bounds& bounds, const Vec3& sweep) const {
     const Vec3 half = bounds.Size() * 0.5f;
     return std::ranges::all_of(planes_, [&](const Vec4& plane) {
         const Vec3 inwards(plane);
-        const float reach = glm::dot(glm::abs(inwards), half) + std::max(glm::dot(inwards, sweep), 0.0f);
+        const float reach =
+            glm::dot(glm::abs(inwards), half) + std::max(glm::dot(inwards, sweep), 0.0f);
         return glm::dot(plane, center) + reach >= 0.0f;
     });
 }

@@ -98,7 +98,8 @@ void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
     // The sky comes as late as it can, to fill only what is left, but before anything is blended.
     int firstBlended = std::numeric_limits<int>::max();
     for (const MeshItem& item : frame.Meshes) {
-        firstBlended = item.Material->IsTransparent ? std::min(firstBlended, item.Queue) : firstBlended;
+        firstBlended =
+            item.Material->IsTransparent ? std::min(firstBlended, item.Queue) : firstBlended;
     }
     if (!frame.Ribbons.empty()) {
         firstBlended = std::min(firstBlended, frame.Ribbons.begin()->first);

@@ -82,14 +82,14 @@ void OverlayPainter::Paint(const FlatList& list, const Mat4& toClip, bool isFogg
 
 const Program& OverlayPainter::ProgramFor(unsigned kinds) const {
     switch (kinds) {
-    case FlatList::kPanel:
-        return panel_;
-    case FlatList::kPicture:
-        return picture_;
-    case FlatList::kGlyph:
-        return glyph_;
-    default:
-        return mixed_;
+        case FlatList::kPanel:
+            return panel_;
+        case FlatList::kPicture:
+            return picture_;
+        case FlatList::kGlyph:
+            return glyph_;
+        default:
+            return mixed_;
     }
 }
 

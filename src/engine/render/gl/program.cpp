@@ -29,8 +29,10 @@ Program::Program(const ShaderSource& source, std::initializer_list<const char*> 
         head += fmt::format("#define {}\n", name);
     }
     head += kShaderCommon;
-    Attach(GL_VERTEX_SHADER, fmt::format("{}#define BETWEEN out\n{}{}", head, source.Between, source.Vertex));
-    Attach(GL_FRAGMENT_SHADER, fmt::format("{}#define BETWEEN in\nout vec4 oColor;\n{}{}", head, source.Between, source.Fragment));
+    Attach(GL_VERTEX_SHADER,
+           fmt::format("{}#define BETWEEN out\n{}{}", head, source.Between, source.Vertex));
+    Attach(GL_FRAGMENT_SHADER, fmt::format("{}#define BETWEEN in\nout vec4 oColor;\n{}{}", head,
+                                           source.Between, source.Fragment));
     glLinkProgram(name_);
     Check(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 

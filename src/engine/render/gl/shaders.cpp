@@ -82,8 +82,7 @@ vec3 placeNormal(mat3x4 rows, vec3 normal) {
 }
 )";
 
-const ShaderSource kSurfaceShader = {
-    .Between = R"(
+const ShaderSource kSurfaceShader = {.Between = R"(
 BETWEEN vec3 vToEye;
 BETWEEN vec3 vNormal;
 BETWEEN vec3 vShadow;
@@ -93,7 +92,7 @@ flat BETWEEN vec3 vFinish;
 BETWEEN vec2 vPoint;
 #endif
 )",
-    .Vertex = R"(
+                                     .Vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -118,7 +117,7 @@ void main() {
 #endif
 }
 )",
-    .Fragment = R"(
+                                     .Fragment = R"(
 uniform sampler2DShadow uShadowMap;
 uniform sampler2D uPicture;
 uniform vec4 uPatternColor;
@@ -203,23 +202,21 @@ void main() {
 }
 )"};
 
-const ShaderSource kShadowShader = {
-    .Vertex = R"(
+const ShaderSource kShadowShader = {.Vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 5) in mat3x4 iRows;
 
 void main() { gl_Position = uWorldToShadowClip * vec4(placePoint(iRows, aPosition), 1.0); }
 )",
-    .Fragment = R"(
+                                    .Fragment = R"(
 void main() {}
 )"};
 
 // The back of the mesh, pushed outwards on the screen.
-const ShaderSource kOutlineShader = {
-    .Between = R"(
+const ShaderSource kOutlineShader = {.Between = R"(
 BETWEEN vec3 vColor;
 )",
-    .Vertex = R"(
+                                     .Vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec3 aWeldedNormal;
 layout(location = 5) in mat3x4 iRows;
@@ -238,16 +235,15 @@ void main() {
     vColor = mix(iColor.rgb, skyAt(normalize(sight).y), fogAt(length(sight)));
 }
 )",
-    .Fragment = R"(
+                                     .Fragment = R"(
 void main() { oColor = vec4(vColor, 1.0); }
 )"};
 
 // One triangle over the whole screen, as far away as can be.
-const ShaderSource kSkyShader = {
-    .Between = R"(
+const ShaderSource kSkyShader = {.Between = R"(
 BETWEEN vec3 vSight;
 )",
-    .Vertex = R"(
+                                 .Vertex = R"(
 uniform mat4 uClipToSight;
 
 void main() {
@@ -255,16 +251,15 @@ void main() {
     vSight = (uClipToSight * gl_Position).xyz;
 }
 )",
-    .Fragment = R"(
+                                 .Fragment = R"(
 void main() { oColor = vec4(skyAt(vSight.y * inversesqrt(dot(vSight, vSight))), 1.0); }
 )"};
 
-const ShaderSource kEffectShader = {
-    .Between = R"(
+const ShaderSource kEffectShader = {.Between = R"(
 BETWEEN vec4 vColor;
 BETWEEN vec3 vForm;
 )",
-    .Vertex = R"(
+                                    .Vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec3 aForm;
@@ -281,7 +276,7 @@ void main() {
 #endif
 }
 )",
-    .Fragment = R"(
+                                    .Fragment = R"(
 void main() {
 #ifdef SHAPES
     vec2 p = abs(vForm.xy);
@@ -301,15 +296,14 @@ void main() {
 }
 )"};
 
-const ShaderSource kFlatShader = {
-    .Between = R"(
+const ShaderSource kFlatShader = {.Between = R"(
 BETWEEN vec2 vPoint;
 BETWEEN vec4 vFill;
 BETWEEN vec4 vRim;
 flat BETWEEN vec4 vForm;
 flat BETWEEN vec2 vStyle;
 )",
-    .Vertex = R"(
+                                  .Vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aPoint;
 layout(location = 2) in vec4 aFill;
@@ -329,7 +323,7 @@ void main() {
     vStyle = aStyle;
 }
 )",
-    .Fragment = R"(
+                                  .Fragment = R"(
 uniform sampler2D uPicture;
 uniform sampler2D uAtlas;
 

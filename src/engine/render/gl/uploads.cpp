@@ -21,9 +21,9 @@ std::vector<Vertex> Interleave(const MeshData& data) {
     const std::vector<Vec3> welded = WeldNormals(data.Vertices, normals);
     std::vector<Vertex> vertices(data.Vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {data.Vertices[i], normals[i], Pack(data.Colors.empty() ? kWhite : data.Colors[i]),
-                       data.TextureCoordinates.empty() ? Vec2(0.0f) : data.TextureCoordinates[i],
-                       welded[i]};
+        vertices[i] = {
+            data.Vertices[i], normals[i], Pack(data.Colors.empty() ? kWhite : data.Colors[i]),
+            data.TextureCoordinates.empty() ? Vec2(0.0f) : data.TextureCoordinates[i], welded[i]};
     }
     return vertices;
 }
