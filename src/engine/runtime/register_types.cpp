@@ -8,6 +8,15 @@
 #include "engine/render/outline.h"
 #include "engine/render/sprite.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/scroll_snap.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/vector_sprite.h"
 
 namespace engine {
 
@@ -16,6 +25,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Mesh, MeshFilter>();
     types.Add<Texture, Sprite, Material, SkyMaterial, Environment, Light, Camera, MeshRenderer,
               LineRenderer, TrailRenderer, Outline>();
+    types.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Text, VectorSprite, Button,
+              Toggle, Joystick, ScrollSnap>();
 }
 
 }  // namespace engine

@@ -10,12 +10,14 @@
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/world.h"
 #include "engine/serialization/json_serializer.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_drawing.h"
 
 namespace engine {
 
@@ -59,6 +61,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
         options.RegisterTypes(types);
     }
     LoadApplication(options);
+    DrawList::Collecting().Subscribe(DrawUi).Detach();
 
     JsonSerializer::InstallSharedDefaultSettings();
     for (const auto step : types.LaunchSteps()) {
