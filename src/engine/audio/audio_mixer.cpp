@@ -43,6 +43,9 @@ void AudioMixer::Open(AudioDevice::Output output) {
     } catch (const Error& error) {
         Log::Warning(fmt::format("{} Playing without sound.", error.what()));
     }
+    for (const Voice& voice : voices_) {
+        StartOnDevice(voice);
+    }
 }
 
 void AudioMixer::Update() {
@@ -80,10 +83,8 @@ void AudioMixer::Play(AudioSource& source) {
     Voice& voice = *std::ranges::min_element(voices_, {}, [](const Voice& candidate) {
         return std::tuple(candidate.IsBusy, candidate.Settings.Loop, candidate.Turn);
     });
-    voice = {&source, SettingsOf(source), source.Clip->Length(), true, ++turn_};
-    if (device_) {
-        device_->Start(IndexOf(voice), *source.Clip, voice.Settings);
-    }
+    voice = {&source, source.Clip, SettingsOf(source), source.Clip->Length(), true, ++turn_};
+    StartOnDevice(voice);
 }
 
 void AudioMixer::Stop(const AudioSource& source) {
@@ -101,6 +102,12 @@ void AudioMixer::Stop(const AudioSource& source) {
 bool AudioMixer::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(voices_,
                                [&](const Voice& voice) { return voice.Source == &source; });
+}
+
+void AudioMixer::StartOnDevice(const Voice& voice) {
+    if (device_ && voice.Clip) {
+        device_->Start(IndexOf(voice), *voice.Clip, voice.Settings);
+    }
 }
 
 void AudioMixer::Release(Voice& voice) {

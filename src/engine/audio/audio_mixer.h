@@ -30,6 +30,7 @@ private:
 
     struct Voice {
         Ref<AudioSource> Source;
+        Ref<AudioClip> Clip;
         VoiceSettings Settings;
         float SecondsLeft = 0.0f;
         bool IsBusy = false;
@@ -41,6 +42,7 @@ private:
     void Stop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
 
+    void StartOnDevice(const Voice& voice);
     void Release(Voice& voice);
     std::size_t IndexOf(const Voice& voice) const;
 

@@ -66,6 +66,7 @@ void CameraRig::OpenScene() {
     // The scene is drawn once before its components start, and they may yet choose another camera.
     lastFrameWithoutBlend_ = Time::FrameCount() + 1;
     blendTime_ = 0.0f;
+    hasShownScene_ = false;
     Update();
 }
 
@@ -74,8 +75,10 @@ void CameraRig::SwitchTo(Ref<VirtualCamera> camera) {
     outgoing_ = BlendProgress() < 1.0f ? nullptr : shown_;
     outgoingPose_ = shownPose_;
     blendStart_ = Time::Now();
-    blendTime_ = shown_ && Time::FrameCount() > lastFrameWithoutBlend_ ? camera->BlendTime : 0.0f;
+    const bool blends = hasShownScene_ && Time::FrameCount() > lastFrameWithoutBlend_;
+    blendTime_ = blends ? camera->BlendTime : 0.0f;
     shown_ = camera;
+    hasShownScene_ = true;
 }
 
 float CameraRig::BlendProgress() const {

@@ -38,6 +38,7 @@ private:
     double blendStart_ = 0.0;
     float blendTime_ = 0.0f;
     std::int64_t lastFrameWithoutBlend_ = 0;
+    bool hasShownScene_ = false;
     Subscription sceneLoads_;
 };
 

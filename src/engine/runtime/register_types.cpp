@@ -1,6 +1,11 @@
 #include "engine/runtime/register_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/assets/template.h"
+#include "engine/audio/audio_source.h"
+#include "engine/camera/camera_noise.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -27,6 +32,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
               LineRenderer, TrailRenderer, Outline>();
     types.Add<RectTransform, Canvas, CanvasGroup, Graphic, Image, Text, VectorSprite, Button,
               Toggle, Joystick, ScrollSnap>();
+    types.Add<ParticleSystem>();
+    types.Add<AnimationClip, AnimationMachine, Animator, ClipPlayer>();
+    types.Add<VirtualCamera, CameraNoise>();
+    types.Add<AudioClip, AudioSource>();
 }
 
 }  // namespace engine

@@ -2,15 +2,19 @@
 
 #include <SDL_filesystem.h>
 
+#include "engine/animation/animation_driver.h"
 #include "engine/assets/application.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scenes.h"
 #include "engine/async/dispatcher.h"
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/particles/particle_system.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/world.h"
 #include "engine/serialization/json_serializer.h"
@@ -62,6 +66,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     }
     LoadApplication(options);
     DrawList::Collecting().Subscribe(DrawUi).Detach();
+    DrawList::Collecting().Subscribe(&ParticleSystem::DrawAll).Detach();
 
     JsonSerializer::InstallSharedDefaultSettings();
     for (const auto step : types.LaunchSteps()) {
@@ -105,9 +110,13 @@ void Runtime::Step() {
     scheduler.Run(FramePhase::Update);
 
     Tweens::Advance();
+    AnimationDriver::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 
     world.RunLateFrame();
     scheduler.Run(FramePhase::Late);
+    CameraRig::Current().Update();
+    AudioMixer::Current().Update();
 
     world.DestroyPending();
     Scenes::ApplyPending();
@@ -116,6 +125,7 @@ void Runtime::Step() {
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(isPaused_, isPaused) != isPaused) {
         World::SendPause(isPaused);
+        AudioMixer::Current().SetPaused(isPaused);
         if (isPaused) {
             Preferences::Save();
         }
