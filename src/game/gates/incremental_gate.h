@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tweens.h"
 #include "game/ui/world_labels.h"
 
 namespace Korvane::Pellora::Player {
@@ -54,7 +53,6 @@ private:
     void TakeHit(Player::ShootingSystem::Bullet& bullet);
     void LetThrough(Player::PlayerAnimationController& character);
     void DisableCollider();
-    void DisappearAfter(engine::Tween exit);
 };
 
 }  // namespace Korvane::Pellora::Core::Gate

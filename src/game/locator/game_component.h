@@ -24,7 +24,9 @@ protected:
 
     template <class Message, class Handler>
     void Subscribe(Handler handler) {
-        KorMessageBus::OnEvent<Message>().Subscribe(std::move(handler)).AddTo(disposables_);
+        Reactive::KorMessageBus::OnEvent<Message>()
+            .Subscribe(std::move(handler))
+            .AddTo(disposables_);
     }
 
     /// In game time. The call still comes while the object is inactive.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messaging/kor_message_bus.h"
 #include "level/events/tav_level_events.h"
 
 namespace Korvane::Pellora::Core::Events {
@@ -22,6 +23,7 @@ struct TavCoreEvents {
 
 namespace Korvane::Pellora {
 
+namespace KorMessageBus = Reactive::KorMessageBus;
 using Core::Events::TavCoreEvents;
 using HyperCasual::Level::Events::TavLevelEvents;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "game/misc/sound_manager.h"
@@ -22,7 +20,7 @@ void Vibrate();
 void ShowHit(const engine::Component& bullet);
 
 /// Finishes the target's tweens, then scales it to `scale` and back, `seconds` each way.
-void Pulse(engine::Transform& target, const engine::Vec3& scale, float seconds);
+void Pulse(engine::Transform& target, float scale, float seconds);
 
 /// The quick pulse of something that was shot, to `factor` times its size.
 void Punch(engine::Transform& target, const engine::Vec3& factor);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/math.h"
-#include "level/events/tav_level_events.h"
+#include "level/events/tav_base_event.h"
 
 namespace Korvane::Vantrel {
 

@@ -51,7 +51,6 @@ protected:
 private:
     int BeadCount() const { return static_cast<int>(beads_.size()); }
     double StartingPrice() const;
-    void PaintNextBead();
     void RaisePrice(int beadCount);
     void TakeHit(Player::ShootingSystem::Bullet& bullet);
     void Collect();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween.h"
 #include "game/locator/game_component.h"
 
 namespace Korvane::Pellora::Player {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween.h"
 #include "game/table/collectible_bean.h"
 
 namespace Korvane::Pellora::Core::Collectible {
@@ -77,7 +77,7 @@ private:
     void SendToPlace(std::size_t index, bool isNew);
     void Land(std::size_t index);
     void ReleaseBean(std::size_t index);
-    void FinishTransition();
+    void BeginTransition(bool isActive);
 
     std::vector<Collectible::Data::CollectiblePlacementData> places_;
     Beans collectibles_;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween.h"
 #include "game/data/upgrade_button_type.h"
 #include "game/locator/game_component.h"
 
