@@ -5,7 +5,9 @@ namespace engine {
 namespace {
 
 constexpr float kPressedBrightness = 0.85f;
-constexpr float kLockedSaturation = 0.15f;
+/// A locked control keeps its light and dark, between these two.
+constexpr Color kLockedDark{0.12f, 0.08f, 0.3f};
+constexpr Color kLockedLight{1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -35,8 +37,8 @@ void Painter::Add(Sprite& sprite, Rect area, const Color& tint, float fill) {
 Color Painter::Shade(Color color) const {
     const float alpha = color.A * inherited_.Alpha;
     if (inherited_.IsLocked) {
-        const float grey = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
-        color = Lerp(Color{grey, grey, grey}, color, kLockedSaturation);
+        const float brightness = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
+        color = Lerp(kLockedDark, kLockedLight, brightness);
     }
     return (inherited_.IsPressed ? color * kPressedBrightness : color).WithAlpha(alpha);
 }

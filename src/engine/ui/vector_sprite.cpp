@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr int kLargestSide = 2048;
+/// The width of a sharp edge.
+constexpr float kEdgePixels = 1.3f;
 
 Color Premultiplied(const Color& color) {
     return (color * color.A).WithAlpha(color.A);
@@ -15,11 +17,13 @@ Color Premultiplied(const Color& color) {
 /// Premultiplied pixels with the origin in their middle.
 class Sheet {
 public:
-    explicit Sheet(const glm::ivec2& size)
-        : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y, Color{0, 0, 0, 0}) {}
+    Sheet(const glm::ivec2& size, float resolution)
+        : size_(size),
+          resolution_(resolution),
+          pixels_(static_cast<std::size_t>(size.x) * size.y, Color{0, 0, 0, 0}) {}
 
     void Paint(const VectorShape& shape) {
-        const float edge = std::max(shape.Blur, 1.0f);
+        const float edge = std::max(shape.Blur, kEdgePixels / resolution_);
         const auto coverage = [edge](float distance) {
             return glm::smoothstep(0.0f, 1.0f, 0.5f - distance / edge);
         };
@@ -62,12 +66,13 @@ private:
         std::vector<Sample> samples;
         for (int y = 0; y < size_.y; ++y) {
             for (int x = 0; x < size_.x; ++x) {
-                const float distance = shape.DistanceTo(Vec2(x, y) + 0.5f - Vec2(size_) * 0.5f);
+                const float distance =
+                    shape.DistanceTo((Vec2(x, y) + 0.5f - Vec2(size_) * 0.5f) / resolution_);
                 if (distance < reach) {
                     samples.push_back({x, y, distance});
                 } else {
                     // No pixel before that one can be within reach.
-                    x += std::min(SaturateToInt(distance - reach), size_.x);
+                    x += std::min(SaturateToInt((distance - reach) * resolution_), size_.x);
                 }
             }
         }
@@ -75,20 +80,24 @@ private:
     }
 
     glm::ivec2 size_;
+    float resolution_;
     std::vector<Color> pixels_;
 };
 
 }  // namespace
 
 void VectorSprite::Describe(TypeBuilder<VectorSprite>& type) {
-    type.Base<Sprite>().Field("Size", &VectorSprite::size_).Field("Shapes", &VectorSprite::shapes_);
+    type.Base<Sprite>()
+        .Field("Size", &VectorSprite::size_)
+        .Field("Resolution", &VectorSprite::resolution_)
+        .Field("Shapes", &VectorSprite::shapes_);
 }
 
 void VectorSprite::PrepareTexture() {
     if (painted_) {
         return;
     }
-    Sheet sheet(size_);
+    Sheet sheet(Rect.Size(), resolution_);
     for (const VectorShape& shape : shapes_) {
         sheet.Paint(shape);
     }
@@ -98,11 +107,12 @@ void VectorSprite::PrepareTexture() {
 }
 
 void VectorSprite::HandleValidated() {
-    if (std::min(size_.x, size_.y) < 1.0f || std::max(size_.x, size_.y) > kLargestSide) {
-        throw ArgumentError(fmt::format("Size must be from 1 to {}", kLargestSide));
+    const Vec2 pixels = glm::round(size_ * resolution_);
+    if (std::min(pixels.x, pixels.y) < 1.0f || std::max(pixels.x, pixels.y) > kLargestSide) {
+        throw ArgumentError(
+            fmt::format("Size times Resolution must be from 1 to {}", kLargestSide));
     }
-    size_ = glm::floor(size_);
-    Rect = {0.0f, 0.0f, size_.x, size_.y};
+    Rect = {0.0f, 0.0f, pixels.x, pixels.y};
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ protected:
 
 private:
     Vec2 size_{128.0f};
+    /// Pixels of the texture for each unit of the shapes.
+    float resolution_ = 1.0f;
     std::vector<VectorShape> shapes_;
     std::unique_ptr<engine::Texture> painted_;
 };
