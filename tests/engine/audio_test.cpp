@@ -78,6 +78,21 @@ TEST_F(Audio, ASoundOutlivesItsObjectButALoopDoesNot) {
     EXPECT_FALSE(loop->IsPlaying());
 }
 
+TEST_F(Audio, CuttingASoundShortDoesNotClick) {
+    support::SoundRecorder recorder(runtime);
+    const auto source = AddSource();
+    float previous = 0.0f;
+    float steepest = 0.0f;
+    for (int frames = 1; frames <= 6; ++frames) {
+        source->Play();
+        for (const Vec2& sample : recorder.Record(static_cast<float>(frames) / 60.0f).Samples) {
+            steepest = std::max(steepest, std::abs(sample.x - previous));
+            previous = sample.x;
+        }
+    }
+    EXPECT_LT(steepest, 0.05f);
+}
+
 TEST_F(Audio, KeepsTimeWithoutADevice) {
     const auto source = AddSource();
     source->Pitch = 2.0f;

@@ -246,7 +246,7 @@ Vec3 ParticleSystem::NextHeading() const {
 Color ParticleSystem::NextColor() const {
     Color color = StartColor;
     if (!Palette.empty()) {
-        color = color * Palette[bornCount_ % Palette.size()];
+        color = color * Palette[PerLaunch<ParticleRandom>().Next() % Palette.size()];
     }
     if (const auto parent = TakesParentColor ? ParentSystem() : nullptr) {
         color = color * parent->StartColor;

@@ -67,7 +67,7 @@ public:
     FloatRange Angle;
     FloatRange Spin;
     Color StartColor;
-    /// Particles take these in turn, times `StartColor`.
+    /// Each particle takes one of these by chance, times `StartColor`.
     std::vector<Color> Palette;
     /// Multiplies in the `StartColor` of the system above as well.
     bool TakesParentColor = false;
