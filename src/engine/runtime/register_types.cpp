@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -27,6 +29,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform, Template, DataAsset>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody>();
     types.Add<Mesh, MeshFilter>();
     types.Add<Texture, Sprite, Material, SkyMaterial, Environment, Light, Camera, MeshRenderer,
               LineRenderer, TrailRenderer, Outline>();

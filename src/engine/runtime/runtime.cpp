@@ -13,8 +13,9 @@
 #include "engine/base/random.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/input/input.h"
-#include "engine/render/draw_list.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/draw_list.h"
 #include "engine/runtime/register_types.h"
 #include "engine/scene/world.h"
 #include "engine/serialization/json_serializer.h"
@@ -103,6 +104,7 @@ void Runtime::Step() {
     world.StartComponents();
 
     world.RunPhysicsStep();
+    Physics::Step();
     scheduler.Run(FramePhase::Physics);
 
     world.RunFrame();
