@@ -342,7 +342,8 @@ vec4 picture() { return texture(uPicture, vPoint) * vFill; }
 
 vec4 glyph() {
     float value = texture(uAtlas, vPoint).r;
-    float pixel = length(vec2(dFdx(value), dFdy(value))) + 1e-4;
+    // The values come in steps of 1/255, which an edge much narrower than this would show.
+    float pixel = max(length(vec2(dFdx(value), dFdy(value))), 4.0 / 255.0);
     vec2 cover = clamp((value - vForm.xy) / pixel + 0.5, 0.0, 1.0);
     return vFill * cover.x + vRim * (cover.y - cover.x);
 }
