@@ -34,10 +34,12 @@ public:
                       LoadCallback onLoad) override;
 
 private:
+    template <class Interface>
+    class TestAd;
     class Banner;
     class Card;
 
-    void LoadCard(const std::string& adUnitId, bool isRewarded, LoadCallback onLoad);
+    void Load(std::shared_ptr<FullScreenAd> ad, LoadCallback onLoad);
 
     /// Callbacks keep their order, whichever thread they come on.
     void CallBack(std::function<void()> callback);

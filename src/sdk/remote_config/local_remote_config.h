@@ -21,7 +21,6 @@ public:
 
 private:
     engine::Task<> Fetch();
-    ConfigStatus ReadValues(const std::string& body);
 
     std::map<std::string, float, std::less<>> values_;
     bool isSignedIn_ = false;

@@ -1,0 +1,61 @@
+#include "level/views/tav_start_level_views.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/pointer_events.h"
+#include "level/events/listen.h"
+#include "level/events/tav_level_events.h"
+
+namespace Korvane::HyperCasual::Presentation::View::Level {
+
+using HyperCasual::Level::Events::TavLevelEvents;
+
+void TavStartLevelViewBase::Describe(engine::TypeBuilder<TavStartLevelViewBase>& type) {
+    type.Base<TavBaseView>().Field("isAutoSkipEnabled", &TavStartLevelViewBase::IsAutoSkipEnabled);
+}
+
+void TavStartLevelViewBase::Show() {
+    if (!IsAutoSkipEnabled) {
+        TavBaseView::Show();
+    }
+}
+
+void TavStartLevelViewBase::StartLevel() {
+    Hide();
+    Reactive::KorMessageBus::Publish<TavLevelEvents::OnStart>();
+}
+
+void TavStartLevelViewBase::HandleStarted() {
+    RegisterEventHandlers();
+    if (IsAutoSkipEnabled) {
+        StartLevel();
+    }
+}
+
+void TavStartLevelViewBase::RegisterEventHandlers() {
+    Listen<TavLevelEvents::OnLoad>(*this, [this] { HandleOnLoadLevelEvent(); });
+}
+
+void TavStartLevelView::StartLevel() {
+    IsInvokedStartLevel = true;
+    TavStartLevelViewBase::StartLevel();
+}
+
+void TavStartLevelView::HandleFrame() {
+    if (!IsInvokedStartLevel && engine::Input::IsHeld() &&
+        !engine::PointerEvents::PressBeganOnUi()) {
+        StartLevel();
+    }
+}
+
+void TavStartLevelButtonView::Describe(engine::TypeBuilder<TavStartLevelButtonView>& type) {
+    type.Base<TavStartLevelViewBase>().Field("Button", &TavStartLevelButtonView::Button);
+}
+
+void TavStartLevelButtonView::RegisterEventHandlers() {
+    TavStartLevelViewBase::RegisterEventHandlers();
+    if (Button) {
+        Button->Clicked().Subscribe([this] { StartLevel(); }).AddTo(Lifetime());
+    }
+}
+
+}  // namespace Korvane::HyperCasual::Presentation::View::Level
