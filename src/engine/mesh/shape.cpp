@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kMostSteps = 256;
+constexpr float kInsideBrightness = 0.6f;
 
 Vec2 OnCircle(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -28,10 +29,11 @@ class Surface {
 public:
     int NextVertex() const { return static_cast<int>(data_.Vertices.size()); }
 
-    void AddVertex(const Vec3& position, const Vec3& normal, const Vec2& textureCoordinate) {
+    void AddVertex(const Vec3& position, const Vec3& normal, const Vec2& textureCoordinate, float brightness = 1.0f) {
         data_.Vertices.push_back(position);
         data_.Normals.push_back(normal);
         data_.TextureCoordinates.push_back(textureCoordinate);
+        data_.Colors.push_back((kWhite * brightness).WithAlpha(1.0f));
     }
 
     /// The corners in order around it.
@@ -70,7 +72,7 @@ public:
                     mesh.Vertices.push_back(data_.Vertices[corner]);
                     mesh.Normals.push_back(isFlat ? *front : data_.Normals[corner]);
                     mesh.TextureCoordinates.push_back(data_.TextureCoordinates[corner]);
-                    mesh.Colors.push_back(shape.Color);
+                    mesh.Colors.push_back(shape.Color * data_.Colors[corner]);
                 }
                 mesh.Triangles.push_back(copies[corner]);
             }
@@ -112,6 +114,13 @@ class Profile {
 public:
     void Add(const Vec2& position, const Vec2& normal) { points_.push_back({position, normal}); }
 
+    /// Darkens the wall that faces the axis, as little light would reach it.
+    void ShadeInside() {
+        for (Point& point : points_) {
+            point.Brightness = Lerp(1.0f, kInsideBrightness, Clamp01(-point.Normal.x));
+        }
+    }
+
     /// A quarter of an ellipse, anticlockwise from `degrees`. With no radius it is a sharp corner.
     void AddArc(const Vec2& center, const Vec2& radii, float degrees, int steps) {
         const bool isSharp = radii.x == 0.0f;
@@ -124,13 +133,13 @@ public:
 
     void Revolve(const Shape& shape, Surface& surface) const {
         const float depth = shape.Size.z / shape.Size.x;
-        for (const auto& [position, normal] : points_) {
+        for (const auto& [position, normal, brightness] : points_) {
             for (int step = 0; step <= shape.Segments; ++step) {
                 const Vec2 around = OnCircle(Turn(360.0f, step % shape.Segments, shape.Segments));
                 surface.AddVertex(
                     {position.x * around.x, position.y, position.x * around.y * depth},
                     {normal.x * around.x, normal.y, normal.x * around.y / depth},
-                    {Turn(1.0f, step, shape.Segments), position.y / shape.Size.y + 0.5f});
+                    {Turn(1.0f, step, shape.Segments), position.y / shape.Size.y + 0.5f}, brightness);
             }
         }
         surface.AddGrid(0, shape.Segments + 1);
@@ -140,6 +149,7 @@ private:
     struct Point {
         Vec2 Position;
         Vec2 Normal;
+        float Brightness = 1.0f;
     };
 
     std::vector<Point> points_;
@@ -187,6 +197,7 @@ Profile Barrel(const Shape& shape, float hole) {
     } else {
         profile.Add({inner, -half.y}, {-1, 0});
     }
+    profile.ShadeInside();
     return profile;
 }
 

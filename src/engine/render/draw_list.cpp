@@ -48,11 +48,10 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& l
         content_.ShadowCasters.push_back({&mesh, nullptr, 0, 0.0f, instance});
     }
     if (isSeen) {
-        // Solid things go from near to far, and large ones such as floors late, so that few pixels
-        // are shaded only to be covered.
-        const float distance = glm::distance(bounds.Center(), view.Position);
-        const float order =
-            material.IsTransparent ? -distance : distance + glm::length(bounds.Size());
+        // Of solid things the largest go first: they have the most pixels and the fewest triangles,
+        // so they can be filled while the rest are still being placed.
+        const float order = material.IsTransparent ? -glm::distance(bounds.Center(), view.Position)
+                                                   : -SquaredLength(bounds.Size());
         content_.Meshes.push_back({&mesh, &material, material.Queue(), order, instance});
     }
 }

@@ -18,7 +18,7 @@ public:
     /// How far a lamp reaches.
     float Range = 10.0f;
     /// How far from the camera the sun casts shadows. Less is sharper and faster; 0 is none.
-    float ShadowDistance = 40.0f;
+    float ShadowDistance = 36.0f;
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ Sunlight::Sunlight(const Light& sun, const Camera& camera)
     if (ShadowDistance == 0.0f) {
         return;
     }
-    const Quat toSunSpace = glm::conjugate(sun.GetTransform().Rotation());
+    // Lined up with the world, the map fits closely around a view down a track.
+    const Vec3 up = std::abs(Direction.z) < 0.99f ? kForward : kUp;
+    const Quat toSunSpace = glm::conjugate(LookRotation(Direction, up));
     const Quat cameraToSunSpace = toSunSpace * camera.GetTransform().Rotation();
     const Vec3 eye = toSunSpace * camera.GetTransform().Position();
 

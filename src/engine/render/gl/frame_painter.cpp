@@ -73,7 +73,7 @@ void FramePainter::WarmUp() {
 void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
     const glm::ivec2 size(box.Size());
     if (!screen_ || screen_->Width() != size.x || screen_->Height() != size.y) {
-        world_.emplace(size.x, size.y, true, getenv("NOMS") ? 0 : kSamples);
+        world_.emplace(size.x, size.y, true, kSamples);
         screen_.emplace(size.x, size.y);
     }
     Fill(GL_UNIFORM_BUFFER, constants_, std::array{FrameConstants(frame)});
@@ -92,21 +92,9 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
 
 void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
     glClear(GL_DEPTH_BUFFER_BIT);
+    PaintSky(frame.View);
     meshes_.PaintOutlines(frame);
     meshes_.BeginSurfaces(frame);
-
-    // The sky comes as late as it can, to fill only what is left, but before anything is blended.
-    int firstBlended = std::numeric_limits<int>::max();
-    for (const MeshItem& item : frame.Meshes) {
-        firstBlended =
-            item.Material->IsTransparent ? std::min(firstBlended, item.Queue) : firstBlended;
-    }
-    if (!frame.Ribbons.empty()) {
-        firstBlended = std::min(firstBlended, frame.Ribbons.begin()->first);
-    }
-    meshes_.PaintBelow(firstBlended);
-    PaintSky(frame.View);
-
     for (const auto& [queue, vertices] : frame.Ribbons) {
         meshes_.PaintBelow(std::int64_t{queue} + 1);
         overlays_.PaintRibbons(vertices);
@@ -127,9 +115,10 @@ void FramePainter::PaintSky(const View& view) {
              Mat4(sight(view.Right), sight(view.Up), Vec4(view.Forward, 0.0f), Vec4(0.0f)));
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
     ++stats_.DrawCalls;
 }
 

@@ -6,6 +6,12 @@ namespace engine::gl {
 
 namespace {
 
+constexpr std::size_t kTrianglesPerFlush = 4000;
+
+bool IsSoftwareRenderer() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 void SetPattern(const Program& program, const SurfacePattern& pattern) {
     const float sine = std::sin(glm::radians(pattern.Angle)) / pattern.Size;
     const float cosine = std::cos(glm::radians(pattern.Angle)) / pattern.Size;
@@ -20,7 +26,7 @@ void SetPattern(const Program& program, const SurfacePattern& pattern) {
 
 }  // namespace
 
-MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats) : uploads_(uploads), stats_(stats) {
+MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats) : uploads_(uploads), stats_(stats), isSoftware_(IsSoftwareRenderer()) {
     BindTexture(kShadowUnit, shadowMap_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Sunlight::kShadowMapSize,
                    Sunlight::kShadowMapSize);
@@ -49,6 +55,9 @@ void MeshPainter::PaintShadowMap(const FrameContent& frame) {
 void MeshPainter::PaintOutlines(const FrameContent& frame) {
     outline_.Use();
     outline_.Set("uHalfScreen", Vec4(Screen::kSize * 0.5f, 0, 0));
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     Load(frame.Outlines);
     for (const MeshBatches::Batch& batch : batches_.Batches()) {
@@ -60,20 +69,31 @@ void MeshPainter::PaintOutlines(const FrameContent& frame) {
 void MeshPainter::BeginSurfaces(const FrameContent& frame) {
     Load(frame.Meshes);
     nextBatch_ = 0;
+    unflushedTriangles_ = 0;
     hasLamps_ = !frame.Lights.empty();
 }
 
 void MeshPainter::PaintBelow(std::int64_t queue) {
     const std::vector<MeshBatches::Batch>& batches = batches_.Batches();
     for (; nextBatch_ < batches.size() && batches[nextBatch_].Sample->Queue < queue; ++nextBatch_) {
-        UseMaterialOf(batches[nextBatch_]);
-        stats_.Triangles += Draw(batches[nextBatch_]);
+        const MeshBatches::Batch& batch = batches[nextBatch_];
+        PipelineAheadOf(batch);
+        UseMaterialOf(batch);
+        stats_.Triangles += Draw(batch);
     }
 }
 
 void MeshPainter::Load(const std::vector<MeshItem>& items) {
     batches_.Build(items);
     Fill(GL_ARRAY_BUFFER, instances_, batches_.Instances());
+}
+
+void MeshPainter::PipelineAheadOf(const MeshBatches::Batch& batch) {
+    unflushedTriangles_ += batch.Count * batch.Sample->Mesh->Triangles().size() / 3;
+    if (isSoftware_ && unflushedTriangles_ > kTrianglesPerFlush ) {
+        glFlush();
+        unflushedTriangles_ = 0;
+    }
 }
 
 void MeshPainter::UseMaterialOf(const MeshBatches::Batch& batch) {

@@ -23,12 +23,16 @@ public:
 
 private:
     void Load(const std::vector<MeshItem>& items);
+    /// A software renderer places triangles on this thread, and fills them on others once it is
+    /// flushed. Flushing ahead of much geometry lets the two overlap.
+    void PipelineAheadOf(const MeshBatches::Batch& batch);
     void UseMaterialOf(const MeshBatches::Batch& batch);
     /// Returns the number of triangles.
     int Draw(const MeshBatches::Batch& batch);
 
     Uploads& uploads_;
     FrameStats& stats_;
+    bool isSoftware_;
     Program matt_{kSurfaceShader};
     Program glossy_{kSurfaceShader, {"GLOSS"}};
     Program patterned_{kSurfaceShader, {"PATTERN"}};
@@ -41,6 +45,7 @@ private:
     Buffer instances_;
     MeshBatches batches_;
     std::size_t nextBatch_ = 0;
+    std::size_t unflushedTriangles_ = 0;
     bool hasLamps_ = false;
 };
 

@@ -86,7 +86,7 @@ const ShaderSource kSurfaceShader = {.Between = R"(
 BETWEEN vec3 vToEye;
 BETWEEN vec3 vNormal;
 BETWEEN vec3 vShadow;
-flat BETWEEN vec4 vColor;
+BETWEEN vec4 vColor;
 flat BETWEEN vec3 vFinish;
 #ifdef RARE
 BETWEEN vec2 vPoint;
@@ -126,10 +126,15 @@ uniform vec4 uPatternU;
 uniform vec4 uPatternV;
 
 float sunlitShare() {
+    #if defined(GLOSS) && !defined(PATTERN)
+    // Glossy things are small and round, and a softer edge would be lost on them.
+    return texture(uShadowMap, vShadow);
+#else
     float texel = uSunColor.w;
     return (texture(uShadowMap, vShadow + vec3(0.0, 0.75, 0.0) * texel) +
             texture(uShadowMap, vShadow + vec3(0.65, -0.375, 0.0) * texel) +
             texture(uShadowMap, vShadow + vec3(-0.65, -0.375, 0.0) * texel)) / 3.0;
+#endif
 }
 
 float patternShare(vec3 world) {
@@ -239,7 +244,7 @@ void main() {
 void main() { oColor = vec4(vColor, 1.0); }
 )"};
 
-// One triangle over the whole screen, as far away as can be.
+// One triangle over the whole screen.
 const ShaderSource kSkyShader = {.Between = R"(
 BETWEEN vec3 vSight;
 )",
