@@ -38,6 +38,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("Gloss", &Material::Gloss)
         .Field("Emission", &Material::Emission)
         .Field("IsTransparent", &Material::IsTransparent)
+        .Field("ReceivesShadows", &Material::ReceivesShadows)
         .Field("RenderQueue", &Material::RenderQueue)
         .Field("Texture", &Material::Texture)
         .Field("TextureScale", &Material::TextureScale)

@@ -51,6 +51,8 @@ public:
     float Emission = 0.0f;
     /// Whether alpha lets what is behind show through.
     bool IsTransparent = false;
+    /// A surface is cheaper to draw without.
+    bool ReceivesShadows = true;
     /// Lower queues are drawn first. When empty, it follows from `IsTransparent`.
     std::optional<int> RenderQueue;
     Ref<engine::Texture> Texture;

@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 bool LookAlike(const Material* a, const Material* b) {
-    return a == b || (a->IsTransparent == b->IsTransparent && a->Texture == b->Texture &&
+    return a == b || (a->IsTransparent == b->IsTransparent &&
+                      a->ReceivesShadows == b->ReceivesShadows && a->Texture == b->Texture &&
                       a->TextureScale == b->TextureScale && a->Pattern == b->Pattern);
 }
 

@@ -40,11 +40,13 @@ void FramePainter::WarmUp() {
 
     FrameContent frame;
     std::deque<Material> materials;
-    for (const bool isTransparent : {false, true}) {
+    for (const auto& [isTransparent, isShaded] :
+         {std::pair(false, false), {false, true}, {true, false}, {true, true}}) {
         for (const float gloss : {0.0f, 1.0f}) {
             for (const PatternKind pattern : {PatternKind::None, PatternKind::Stripes}) {
                 Material& material = materials.emplace_back();
                 material.IsTransparent = isTransparent;
+                material.ReceivesShadows = isShaded;
                 material.Pattern.Kind = pattern;
                 const auto queue = static_cast<int>(materials.size());
                 frame.Meshes.push_back({&mesh, &material, queue, 0, {.Finish = {gloss, 0, 0}}});
@@ -91,6 +93,7 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
 }
 
 void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     PaintSky(frame.View);
     meshes_.PaintOutlines(frame);

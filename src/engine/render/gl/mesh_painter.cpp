@@ -6,10 +6,29 @@ namespace engine::gl {
 
 namespace {
 
+constexpr unsigned kShadows = 1U << 0U;
+constexpr unsigned kGloss = 1U << 1U;
+constexpr unsigned kPattern = 1U << 2U;
+constexpr unsigned kRare = 1U << 3U;
+
 constexpr std::size_t kTrianglesPerFlush = 4000;
 
+std::vector<const char*> SwitchesFor(unsigned features) {
+    std::vector<const char*> switches;
+    for (const auto& [feature, name] : {std::pair(kShadows, "SHADOWS"),
+                                        {kGloss, "GLOSS"},
+                                        {kPattern, "PATTERN"},
+                                        {kRare, "RARE"}}) {
+        if ((features & (feature | kRare)) != 0) {
+            switches.push_back(name);
+        }
+    }
+    return switches;
+}
+
 bool IsSoftwareRenderer() {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+        .starts_with("llvmpipe");
 }
 
 void SetPattern(const Program& program, const SurfacePattern& pattern) {
@@ -26,7 +45,12 @@ void SetPattern(const Program& program, const SurfacePattern& pattern) {
 
 }  // namespace
 
-MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats) : uploads_(uploads), stats_(stats), isSoftware_(IsSoftwareRenderer()) {
+MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats)
+    : uploads_(uploads), stats_(stats), isSoftware_(IsSoftwareRenderer()) {
+    for (unsigned features = 0; features <= kRare; ++features) {
+        surfaces_.emplace_back(kSurfaceShader, SwitchesFor(features));
+    }
+
     BindTexture(kShadowUnit, shadowMap_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Sunlight::kShadowMapSize,
                    Sunlight::kShadowMapSize);
@@ -39,6 +63,10 @@ MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats) : uploads_(uploads
 }
 
 void MeshPainter::PaintShadowMap(const FrameContent& frame) {
+    hasShadows_ = !frame.ShadowCasters.empty();
+    if (!hasShadows_) {
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
     glViewport(0, 0, Sunlight::kShadowMapSize, Sunlight::kShadowMapSize);
     glDepthMask(GL_TRUE);
@@ -90,7 +118,7 @@ void MeshPainter::Load(const std::vector<MeshItem>& items) {
 
 void MeshPainter::PipelineAheadOf(const MeshBatches::Batch& batch) {
     unflushedTriangles_ += batch.Count * batch.Sample->Mesh->Triangles().size() / 3;
-    if (isSoftware_ && unflushedTriangles_ > kTrianglesPerFlush ) {
+    if (isSoftware_ && unflushedTriangles_ > kTrianglesPerFlush) {
         glFlush();
         unflushedTriangles_ = 0;
     }
@@ -103,17 +131,18 @@ void MeshPainter::UseMaterialOf(const MeshBatches::Batch& batch) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(!material.IsTransparent);
 
-    if (material.Texture || batch.HasBurn || hasLamps_) {
-        complete_.Use();
-        complete_.Set("uTextureScale", Vec4(material.TextureScale, 0, 0));
-        SetPattern(complete_, material.Pattern);
-        uploads_.Bind(kPictureUnit, material.Texture.Get(), GL_REPEAT);
-    } else if (material.Pattern.Kind != PatternKind::None) {
-        const Program& program = batch.HasGloss ? glossyPatterned_ : patterned_;
-        program.Use();
+    const bool isShaded = hasShadows_ && material.ReceivesShadows;
+    const bool isRare = material.Texture || batch.HasBurn || hasLamps_;
+    const unsigned features = (isShaded ? kShadows : 0U) | (batch.HasGloss ? kGloss : 0U) |
+                              (material.Pattern.Kind != PatternKind::None ? kPattern : 0U);
+    const Program& program = surfaces_[isRare ? kRare : features];
+    program.Use();
+    if (isRare || (features & kPattern) != 0) {
         SetPattern(program, material.Pattern);
-    } else {
-        (batch.HasGloss ? glossy_ : matt_).Use();
+    }
+    if (isRare) {
+        program.Set("uRare", Vec4(material.TextureScale, isShaded ? 0.0f : 1.0f, 0.0f));
+        uploads_.Bind(kPictureUnit, material.Texture.Get(), GL_REPEAT);
     }
 }
 

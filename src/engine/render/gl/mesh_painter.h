@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/mesh_batches.h"
@@ -11,7 +13,7 @@ class MeshPainter {
 public:
     MeshPainter(Uploads& uploads, FrameStats& stats);
 
-    /// Leaves its own framebuffer bound.
+    /// Comes first, and may leave its own framebuffer bound.
     void PaintShadowMap(const FrameContent& frame);
 
     void PaintOutlines(const FrameContent& frame);
@@ -33,11 +35,8 @@ private:
     Uploads& uploads_;
     FrameStats& stats_;
     bool isSoftware_;
-    Program matt_{kSurfaceShader};
-    Program glossy_{kSurfaceShader, {"GLOSS"}};
-    Program patterned_{kSurfaceShader, {"PATTERN"}};
-    Program glossyPatterned_{kSurfaceShader, {"GLOSS", "PATTERN"}};
-    Program complete_{kSurfaceShader, {"GLOSS", "PATTERN", "RARE"}};
+    /// One for each set of the features that are common, and last one that has them all.
+    std::deque<Program> surfaces_;
     Program shadow_{kShadowShader};
     Program outline_{kOutlineShader};
     TextureName shadowMap_;
@@ -46,6 +45,7 @@ private:
     MeshBatches batches_;
     std::size_t nextBatch_ = 0;
     std::size_t unflushedTriangles_ = 0;
+    bool hasShadows_ = false;
     bool hasLamps_ = false;
 };
 

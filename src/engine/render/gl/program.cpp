@@ -23,7 +23,7 @@ void Check(GLuint name, GLenum status, auto getValue, auto getLog) {
 
 }  // namespace
 
-Program::Program(const ShaderSource& source, std::initializer_list<const char*> switches) {
+Program::Program(const ShaderSource& source, const std::vector<const char*>& switches) {
     std::string head = "#version 300 es\n";
     for (const char* name : switches) {
         head += fmt::format("#define {}\n", name);

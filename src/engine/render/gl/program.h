@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/shaders.h"
@@ -10,8 +11,8 @@ namespace engine::gl {
 /// A compiled shader, tied to the frame's constants and the texture units.
 class Program {
 public:
-    /// Each of `switches` is defined for the preprocessor. Throws `Error`.
-    explicit Program(const ShaderSource& source, std::initializer_list<const char*> switches = {});
+    /// `switches` are the names to define for the preprocessor. Throws `Error`.
+    explicit Program(const ShaderSource& source, const std::vector<const char*>& switches = {});
     ~Program() { glDeleteProgram(name_); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -100,7 +100,8 @@ layout(location = 3) in vec2 aPoint;
 layout(location = 5) in mat3x4 iRows;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec3 iFinish;
-uniform vec4 uTextureScale;
+// The texture's scale, and 1 to ignore shadows.
+uniform vec4 uRare;
 
 void main() {
     vec3 world = placePoint(iRows, aPosition);
@@ -113,13 +114,14 @@ void main() {
     vColor = aColor * iColor;
     vFinish = iFinish;
 #ifdef RARE
-    vPoint = aPoint * uTextureScale.xy;
+    vPoint = aPoint * uRare.xy;
 #endif
 }
 )",
                                      .Fragment = R"(
 uniform sampler2DShadow uShadowMap;
 uniform sampler2D uPicture;
+uniform vec4 uRare;
 uniform vec4 uPatternColor;
 // Each takes (x, z, |x|, 1) to a coordinate whose whole numbers lie in the middle of a stripe.
 uniform vec4 uPatternU;
@@ -182,7 +184,13 @@ void main() {
     paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
 
-    float sunlit = max(sunlitShare(), saturate(range * uFades.z + uFades.w));
+    float sunlit = 1.0;
+#ifdef SHADOWS
+    sunlit = max(sunlitShare(), saturate(range * uFades.z + uFades.w));
+#endif
+#ifdef RARE
+    sunlit = max(sunlit, uRare.z);
+#endif
     vec3 light = uAmbient.rgb + uAmbientUp.rgb * normal.y +
                  uSunColor.rgb * (saturate(dot(normal, uToSun.xyz)) * sunlit);
 #ifdef RARE

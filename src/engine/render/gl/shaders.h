@@ -42,7 +42,7 @@ struct ShaderSource {
 
 extern const std::string_view kShaderCommon;
 
-/// Switches: GLOSS, PATTERN, and RARE for textures, charring and lamps.
+/// Switches: SHADOWS, GLOSS, PATTERN, and RARE for textures, charring and lamps.
 extern const ShaderSource kSurfaceShader;
 extern const ShaderSource kShadowShader;
 extern const ShaderSource kOutlineShader;
