@@ -151,7 +151,7 @@ TEST_F(SceneTest, KeepsTheWorldPoseAcrossAChangeOfParent) {
     EXPECT_TRUE(NearlyEqual(child.Position(), {1, 0, 3}));
     EXPECT_THROW(parent.SetParent(&child), ArgumentError);
 
-    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(340, 0, 90), Vec3(90, 45, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 200, 30), Vec3(340, 0, 90), Vec3(90, 45, 0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f) << angles.x;
     }
 }
@@ -173,8 +173,9 @@ TEST_F(SceneTest, ChangesScenesBetweenFramesAndKeepsWhatItIsToldTo) {
 
     Scenes::LoadAsync("Two");
     runtime_.Step();
-    EXPECT_THAT(TakeJournal(), ElementsAre("Old frame", "Old disabled", "Old destroyed",
-                                           "unloaded One", "New created", "New enabled", "loaded 1"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Old frame", "Old disabled", "Old destroyed", "unloaded One",
+                            "New created", "New enabled", "loaded 1"));
     EXPECT_TRUE(SceneObject::Find("Kept"));
 
     Scenes::Load(0, LoadMode::Additive);
