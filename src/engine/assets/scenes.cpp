@@ -33,6 +33,7 @@ struct State {
     /// The active scene first.
     std::vector<OpenScene> Open = {{Scene(), World::kFirstScene}};
     int LastId = World::kFirstScene;
+    std::int64_t LastLoadFrame = -1;
     Signal<const Scene&, LoadMode> Loaded;
     Signal<const Scene&> Unloaded;
 };
@@ -81,6 +82,7 @@ void Apply(const Request& request, State& state) {
     } else {
         state.Open.push_back(opened);
     }
+    state.LastLoadFrame = Time::FrameCount();
     world.CopyAsScene(file->Root(), opened.Id);
     state.Loaded.Emit(opened.Info, request.Mode);
 }
@@ -135,6 +137,10 @@ void ApplyPending() {
             state.Requests.push_back(std::move(request));
         }
     }
+}
+
+bool IsChanging() {
+    return PerLaunch<State>().LastLoadFrame == Time::FrameCount();
 }
 
 }  // namespace engine::Scenes

@@ -43,6 +43,10 @@ const Signal<const Scene&>& Unloaded();
 /// Carries out the loads that are due. For `Runtime`.
 void ApplyPending();
 
+/// True between a scene's loading and its first frame. Its components have not started, so a
+/// picture taken now would show it half built.
+bool IsChanging();
+
 }  // namespace Scenes
 
 }  // namespace engine

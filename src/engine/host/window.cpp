@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/application.h"
+#include "engine/assets/scenes.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/errors.h"
 #include "engine/host/device_input.h"
@@ -126,7 +127,9 @@ void Window::Run(Runtime& runtime, const WindowOptions& options) {
             }
             runtime.Step();
         }
-        state_->Present(options.Gizmos);
+        if (!Scenes::IsChanging()) {
+            state_->Present(options.Gizmos);
+        }
         std::this_thread::sleep_until(pacer.NextStep());
     }
 }
