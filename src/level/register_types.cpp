@@ -1,9 +1,18 @@
 #include "level/register_types.h"
 
+#include "level/character/tav_character_animation_controller.h"
+#include "level/character/tav_character_controller.h"
+#include "level/character/tav_character_input_controller.h"
+#include "level/character/tav_character_movement_controller.h"
+#include "level/character/tav_clamped_object_rotation_with_touch_and_mouse.h"
+#include "level/character/tav_joystick_steer_controller.h"
+#include "level/character/tav_line_renderer_setter.h"
+#include "level/character/tav_smooth_camera_follow.h"
 #include "level/data/tav_auto_save_service.h"
 #include "level/level/tav_boot_scene_loader.h"
 #include "level/level/tav_level_analytics_service.h"
 #include "level/level/tav_level_end_events_listener.h"
+#include "level/sensors/wedge_sensor.h"
 #include "level/views/tav_end_level_views.h"
 #include "level/views/tav_fade_on_level_events.h"
 #include "level/views/tav_fake_level_index_text_view.h"
@@ -29,6 +38,16 @@ void RegisterLevelTypes(engine::TypeRegistry& types) {
               View::Level::TavStartLevelView, View::Level::TavStartLevelButtonView,
               View::Level::TavFailLevelView, View::Level::TavSuccessLevelView,
               Tav::UserInterface::TavFadeOnLevelEvents, Tav::UserInterface::TavTargetFollower>();
+    types.Add<HyperCasual::Character::TavCharacterController,
+              HyperCasual::Character::Animation::TavCharacterAnimationParameterSettings,
+              HyperCasual::Character::InputSystem::TavCharacterInputController,
+              HyperCasual::Character::Movement::TavCharacterMovementSettings,
+              HyperCasual::Character::Movement::TavContinuousCharacterMovementController,
+              HyperCasual::Animation::TavCharacterAnimationController,
+              HyperCasual::InputSystem::Joystick::TavJoystickSteerController,
+              HyperCasual::Cam::TavSmoothCameraFollow, HyperCasual::Drawing::TavLineRendererSetter,
+              HyperCasual::TavClampedObjectRotationWithTouchAndMouse>();
+    types.Add<Hypercasual::Sensors::WedgeSensor>();
 }
 
 }  // namespace Korvane

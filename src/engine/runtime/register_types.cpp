@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera_noise.h"
+#include "engine/navigation/navigation_mesh.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AnimationClip, AnimationMachine, Animator, ClipPlayer>();
     types.Add<VirtualCamera, CameraNoise>();
     types.Add<AudioClip, AudioSource>();
+    types.Add<NavigationMesh, NavigationArea>();
 }
 
 }  // namespace engine
