@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 

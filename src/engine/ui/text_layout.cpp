@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/assets/assets.h"
 #include "engine/log/log.h"
 #include "engine/ui/painter.h"
@@ -43,10 +45,12 @@ TextLayout::TextLayout(std::string text, TextStyle style, const Rect& rect)
     }
     ReadLetters(*font);
 
-    const Vec2 room(rect.Width > 0.0f ? rect.Width : kInfinity,
-                    rect.Height > 0.0f ? rect.Height : kInfinity);
+    // A side with no length sets no limit.
+    const Vec2 room =
+        glm::mix(Vec2(kInfinity), rect.Size(), glm::greaterThan(rect.Size(), Vec2(0)));
+    const Vec2 wrapAt = style_.Wrap ? room : Vec2(kInfinity);
     for (float scale = 1.0f;; scale *= kShrinkStep) {
-        const std::vector<Line> lines = BreakLines(style_.Wrap ? room.x / scale : kInfinity);
+        const std::vector<Line> lines = BreakLines(wrapAt.x / scale);
         const bool fits = glm::all(glm::lessThanEqual(Extent(lines) * scale, room));
         if (fits || !style_.ShrinkToFit || scale < kSmallestScale) {
             Place(lines, scale);

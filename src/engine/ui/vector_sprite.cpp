@@ -1,5 +1,7 @@
 #include "engine/ui/vector_sprite.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/errors.h"
 
 namespace engine {
