@@ -5,7 +5,9 @@
 #include "engine/animation/animation_driver.h"
 #include "engine/assets/application.h"
 #include "engine/assets/asset_library.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
 #include "engine/async/dispatcher.h"
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio_mixer.h"
@@ -88,6 +90,9 @@ std::filesystem::path Runtime::ShippedAssets() {
 }
 
 void Runtime::Boot() {
+    for (const std::string& scene : Application::Current().Scenes) {
+        Assets::Load<Template>(scene);
+    }
     Scenes::Load(0);
     Scenes::ApplyPending();
 }

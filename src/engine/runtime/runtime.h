@@ -43,7 +43,8 @@ public:
     /// The `assets/` directory that belongs to the running program.
     static std::filesystem::path ShippedAssets();
 
-    /// Loads the first scene of the build list.
+    /// Reads every scene of the build list, so that a bad file shows at launch and no later change
+    /// of scene waits for the disk, and loads the first.
     void Boot();
 
     /// Runs one frame of 1/60 s.
