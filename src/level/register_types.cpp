@@ -38,15 +38,15 @@ void RegisterLevelTypes(engine::TypeRegistry& types) {
               View::Level::TavStartLevelView, View::Level::TavStartLevelButtonView,
               View::Level::TavFailLevelView, View::Level::TavSuccessLevelView,
               Tav::UserInterface::TavFadeOnLevelEvents, Tav::UserInterface::TavTargetFollower>();
-    types.Add<HyperCasual::Character::TavCharacterController,
-              HyperCasual::Character::Animation::TavCharacterAnimationParameterSettings,
-              HyperCasual::Character::InputSystem::TavCharacterInputController,
-              HyperCasual::Character::Movement::TavCharacterMovementSettings,
-              HyperCasual::Character::Movement::TavContinuousCharacterMovementController,
-              HyperCasual::Animation::TavCharacterAnimationController,
-              HyperCasual::InputSystem::Joystick::TavJoystickSteerController,
-              HyperCasual::Cam::TavSmoothCameraFollow, HyperCasual::Drawing::TavLineRendererSetter,
-              HyperCasual::TavClampedObjectRotationWithTouchAndMouse>();
+    types.Add<Tav::Character::TavCharacterController,
+              Tav::Character::Animation::TavCharacterAnimationParameterSettings,
+              Tav::Character::InputSystem::TavCharacterInputController,
+              Tav::Character::Movement::TavCharacterMovementSettings,
+              Tav::Character::Movement::TavContinuousCharacterMovementController,
+              Tav::Animation::TavCharacterAnimationController,
+              Tav::InputSystem::Joystick::TavJoystickSteerController,
+              Tav::Cam::TavSmoothCameraFollow, Tav::Drawing::TavLineRendererSetter,
+              Tav::TavClampedObjectRotationWithTouchAndMouse>();
     types.Add<Hypercasual::Sensors::WedgeSensor>();
 }
 
