@@ -32,6 +32,11 @@ void MoneyPopUpHandler::Describe(engine::TypeBuilder<MoneyPopUpHandler>& type) {
         .Field("PoolManager", &MoneyPopUpHandler::poolManager_);
 }
 
+void MoneyPopUpHandler::HandleStarted() {
+    // Made now, so that the first coin of a run creates nothing.
+    Misc::DelayHandler::GetRunner();
+}
+
 void MoneyPopUpHandler::ShowMoneyPopUp(int count, const engine::Vec3& origin,
                                        std::function<void()> onComplete) {
     float seconds = kCallbackSecondsWithoutIcons;

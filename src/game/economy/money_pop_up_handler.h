@@ -27,6 +27,9 @@ public:
     /// One icon, from where the main camera shows `source`.
     void ShowMoneyPopUpFrom(const engine::Transform& source, std::function<void()> onComplete);
 
+protected:
+    void HandleStarted() override;
+
 private:
     /// Returns the seconds until the icon turns towards the counter.
     float LaunchIcon(const engine::Vec3& origin);
