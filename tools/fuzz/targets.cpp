@@ -22,6 +22,9 @@
 #include "services/random_user/kor_random_user.h"
 #include "services/store/kor_android_store_app_version_api.h"
 #include "services/store/kor_ios_store_app_version_api.h"
+#include "simulation/fire/fire_sweep.h"
+#include "simulation/fire/kor_grid_info_json.h"
+#include "support/fire_grids.h"
 
 namespace fuzz {
 
@@ -29,6 +32,7 @@ namespace {
 
 namespace Cache = Korvane::Engine::Data::Configuration::CustomAsset;
 namespace Cipher = Korvane::Security::Cryptography::Utils::KorEncryptUtil;
+namespace Fire = Korvane::Engine::Systems::FireSystem;
 namespace Store = Korvane::Engine::Web::Api::Store::Platform;
 using Korvane::Engine::Web::API::Store::Model::AppVersion;
 using support::TestRuntime;
@@ -73,6 +77,14 @@ void ReadCacheRecord(TestRuntime& /*runtime*/, const std::string& input) {
     Require(codec.Decode(codec.Encode(json)) == json, "a record reads back");
     engine::Guarded([&] { engine::JsonUtility::Overwrite(json, *config); });
     engine::JsonSerializer::Overwrite(json, *config);
+}
+
+void ReadGrid(TestRuntime& /*runtime*/, const std::string& input) {
+    if (auto grid = Fire::Serialization::Json::KorGridInfoJsonReader().Read(input)) {
+        grid->FireLocalPosition(grid->Mins, 1);
+        Fire::FireSweep(*grid, engine::RandomGenerator()).Run(1.0f);
+        grid->CoolWorldPosition(grid->Maxs, 10.0f, 7);
+    }
 }
 
 void ReadDataFile(TestRuntime& runtime, const std::string& input) {
@@ -164,9 +176,12 @@ std::vector<Target> AllTargets() {
          {":"}},
         {"cache-record",
          &ReadCacheRecord,
-         {codec.Encode(R"({"IsEnabled":{"Value":false}})"), codec.Encode(R"({"IsEnabled":true})"),
-          codec.Encode(fmt::format("{:200}", "{}"))},
+         {codec.Encode(R"({"isEnabled":false})"), codec.Encode(fmt::format("{:200}", "{}"))},
          {"\x06", "\x0b", "\x80", "\xff\xff\xff\xff\x07", "null"}},
+        {"grid",
+         &ReadGrid,
+         {engine::JsonSerializer::Serialize(support::ColdGrid({2, 1, 2}))},
+         kJsonTokens},
         {"data-file",
          &ReadDataFile,
          ShippedDataFiles(),

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -25,6 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kSceneShots = 6;
+/// Run flat out, a scene would be over before its background threads had delivered anything.
+constexpr std::chrono::milliseconds kSceneFramePause{1};
 
 struct Options {
     fs::path DataDirectory;
@@ -181,6 +185,7 @@ void RunScene(const Options& options, std::atomic<int>& errors) {
     } else {
         while (goesOn()) {
             runtime.Step();
+            std::this_thread::sleep_for(kSceneFramePause);
         }
     }
 }
