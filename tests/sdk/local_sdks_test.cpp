@@ -25,13 +25,14 @@ TEST(LocalAds, TheCardOutlivesASceneLoadAndTakesEveryPress) {
     EXPECT_FALSE(ad->CanShowAd());
 
     runtime.WriteAsset("Menu", R"({"Children": [{"Name": "Menu", "Components": {
-        "RectTransform": {}, "Canvas": {"SortingOrder": 1000}, "Image": {}, "Button": {}}}]})");
+        "RectTransform": {}, "Canvas": {"SortingOrder": 1000}, "Image": {"CoversScreen": true},
+        "Button": {}}}]})");
     runtime.LoadScene("Menu");
     int clicks = 0;
     const auto button = engine::SceneObject::Find("Menu")->GetComponent<engine::Button>();
     const auto listening = button->Clicked().Subscribe([&] { ++clicks; });
     pointer.Tap({5.0f, 5.0f});
-    pointer.Tap({1075.0f, 1915.0f});
+    pointer.Tap({-200.0f, 960.0f});
     pointer.Click("CloseAdButton");
     EXPECT_EQ(clicks, 0);
 

@@ -25,12 +25,10 @@ void TavEndLevelViewBase::HandleStarted() {
 
 void TavEndLevelViewBase::RegisterEventHandlers() {
     if (NextButton) {
-        NextButton->Clicked().Subscribe([this] { HandleOnNextButtonClick(); }).AddTo(Lifetime());
+        NextButton->Clicked().Subscribe([this] { HandleOnNextButtonClick(); }).AddTo(clicks_);
     }
     if (RestartButton) {
-        RestartButton->Clicked()
-            .Subscribe([this] { HandleOnRestartButtonClick(); })
-            .AddTo(Lifetime());
+        RestartButton->Clicked().Subscribe([this] { HandleOnRestartButtonClick(); }).AddTo(clicks_);
     }
 }
 

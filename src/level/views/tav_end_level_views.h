@@ -26,13 +26,18 @@ protected:
     using TavLevelEvents = HyperCasual::Level::Events::TavLevelEvents;
 
     void HandleStarted() override;
+    void HandleDestroyed() override { UnRegisterEventHandlers(); }
 
     virtual void RegisterEventHandlers();
+    virtual void UnRegisterEventHandlers() { clicks_.Clear(); }
     virtual void HandleOnNextButtonClick() {}
     virtual void HandleOnRestartButtonClick() {}
 
     void HideAndLoadNext();
     void HideAndRestart();
+
+private:
+    engine::CompositeDisposable clicks_;
 };
 
 class TavFailLevelView : public TavEndLevelViewBase {

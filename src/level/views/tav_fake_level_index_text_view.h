@@ -28,6 +28,9 @@ public:
 
 protected:
     void HandleEnabled() override { Show(); }
+    void HandleDestroyed() override { UnRegisterEventHandlers(); }
+
+    virtual void UnRegisterEventHandlers() { hideDisposable_.Dispose(); }
 
 private:
     engine::SerialDisposable hideDisposable_;

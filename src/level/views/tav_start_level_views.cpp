@@ -1,13 +1,24 @@
 #include "level/views/tav_start_level_views.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "level/events/listen.h"
 #include "level/events/tav_level_events.h"
 
 namespace Korvane::HyperCasual::Presentation::View::Level {
 
+namespace {
+
 using HyperCasual::Level::Events::TavLevelEvents;
+
+bool IsPressForTheInterface() {
+    // A finger may have stayed down since the level before, while another one called up an ad.
+    const auto under = engine::PointerEvents::GraphicAt(engine::Input::PointerPosition());
+    return engine::PointerEvents::PressBeganOnUi() || (under && under->IsDrawn());
+}
+
+}  // namespace
 
 void TavStartLevelViewBase::Describe(engine::TypeBuilder<TavStartLevelViewBase>& type) {
     type.Base<TavBaseView>().Field("isAutoSkipEnabled", &TavStartLevelViewBase::IsAutoSkipEnabled);
@@ -41,8 +52,7 @@ void TavStartLevelView::StartLevel() {
 }
 
 void TavStartLevelView::HandleFrame() {
-    if (!IsInvokedStartLevel && engine::Input::IsHeld() &&
-        !engine::PointerEvents::PressBeganOnUi()) {
+    if (!IsInvokedStartLevel && engine::Input::IsHeld() && !IsPressForTheInterface()) {
         StartLevel();
     }
 }
@@ -54,7 +64,7 @@ void TavStartLevelButtonView::Describe(engine::TypeBuilder<TavStartLevelButtonVi
 void TavStartLevelButtonView::RegisterEventHandlers() {
     TavStartLevelViewBase::RegisterEventHandlers();
     if (Button) {
-        Button->Clicked().Subscribe([this] { StartLevel(); }).AddTo(Lifetime());
+        click_ = Button->Clicked().Subscribe([this] { StartLevel(); });
     }
 }
 

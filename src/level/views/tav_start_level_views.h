@@ -20,8 +20,10 @@ public:
 
 protected:
     void HandleStarted() override;
+    void HandleDestroyed() override { UnRegisterEventHandlers(); }
 
     virtual void RegisterEventHandlers();
+    virtual void UnRegisterEventHandlers() {}
     virtual void HandleOnLoadLevelEvent() { Show(); }
 };
 
@@ -49,6 +51,10 @@ public:
 
 protected:
     void RegisterEventHandlers() override;
+    void UnRegisterEventHandlers() override { click_.Dispose(); }
+
+private:
+    engine::Subscription click_;
 };
 
 }  // namespace Korvane::HyperCasual::Presentation::View::Level
