@@ -15,6 +15,17 @@ constexpr float kCasterReach = 30.0f;
 /// edges of shadows would crawl as the camera moves.
 constexpr float kExtentStep = 4.0f;
 
+/// z runs along the light, and the other axes are sheared to lie along the world's x and z. The map
+/// then fits closely around a view down a track, and edges along and across it cast no staircase.
+glm::mat3 SunSpace(const Vec3& direction) {
+    const Vec3 up = std::abs(direction.z) < 0.99f ? kForward : kUp;
+    const glm::mat3 turn = glm::mat3_cast(glm::conjugate(LookRotation(direction, up)));
+    const Vec3 across = turn * kRight;
+    glm::mat3 shear(1.0f);
+    shear[0].y = std::abs(across.y) < std::abs(across.x) ? -across.y / across.x : 0.0f;
+    return shear * turn;
+}
+
 }  // namespace
 
 Sunlight::Sunlight(const Light& sun, const Camera& camera)
@@ -24,10 +35,8 @@ Sunlight::Sunlight(const Light& sun, const Camera& camera)
     if (ShadowDistance == 0.0f) {
         return;
     }
-    // Lined up with the world, the map fits closely around a view down a track.
-    const Vec3 up = std::abs(Direction.z) < 0.99f ? kForward : kUp;
-    const Quat toSunSpace = glm::conjugate(LookRotation(Direction, up));
-    const Quat cameraToSunSpace = toSunSpace * camera.GetTransform().Rotation();
+    const glm::mat3 toSunSpace = SunSpace(Direction);
+    const glm::mat3 cameraToSunSpace = toSunSpace * glm::mat3_cast(camera.GetTransform().Rotation());
     const Vec3 eye = toSunSpace * camera.GetTransform().Position();
 
     Bounds box;
@@ -44,7 +53,7 @@ Sunlight::Sunlight(const Light& sun, const Camera& camera)
     const Vec2 max = min + extent;
     WorldToShadowClip = glm::ortho(min.x, max.x, min.y, max.y, eye.z + box.Min.z - kCasterReach,
                                    eye.z + box.Max.z + kExtentStep) *
-                        glm::mat4_cast(toSunSpace);
+                        Mat4(toSunSpace);
     ShadowTexel = std::max(texel.x, texel.y);
 }
 
