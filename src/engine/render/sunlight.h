@@ -8,7 +8,7 @@ namespace engine {
 
 /// The sun of one frame, with its shadow map fitted around what the camera sees nearby.
 struct Sunlight {
-    static constexpr int kShadowMapSize = 1024;
+    static constexpr int kShadowMapSize = 1536;
 
     /// No light and no shadows.
     Sunlight() = default;

@@ -69,7 +69,10 @@ void FramePainter::WarmUp() {
             list->Add(FlatGlyph{area}, atlas);
         }
     }
-    Paint(frame, {0, 0, 16, 16});
+    const Rect box{0, 0, 16, 16};
+    Paint(frame, box);
+    frame.Lights = {{.Range = 1.0f}};
+    Paint(frame, box);
 }
 
 void FramePainter::Paint(const FrameContent& frame, const Rect& box) {

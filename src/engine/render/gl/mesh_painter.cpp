@@ -52,7 +52,7 @@ MeshPainter::MeshPainter(Uploads& uploads, FrameStats& stats)
     }
 
     BindTexture(kShadowUnit, shadowMap_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Sunlight::kShadowMapSize,
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Sunlight::kShadowMapSize,
                    Sunlight::kShadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <span>
-#include <string_view>
+
 #include <utility>
 
 #include <GLES3/gl3.h>

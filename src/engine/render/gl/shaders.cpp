@@ -70,7 +70,8 @@ float fogAt(float range) { return saturate(range * uFades.x + uFades.y); }
 // `height` is the y of a unit direction.
 vec3 skyAt(float height) {
     float t = min(abs(height) * uSkyHorizon.w, 1.0);
-    return uSkyHorizon.rgb + (height > 0.0 ? uSkyTop.rgb : uSkyBottom.rgb) * (t * t * (3.0 - 2.0 * t));
+    vec3 change = height > 0.0 ? uSkyTop.rgb : uSkyBottom.rgb;
+    return uSkyHorizon.rgb + change * (t * t * (3.0 - 2.0 * t));
 }
 
 // The three rows are an instance's matrix.
@@ -133,9 +134,9 @@ float sunlitShare() {
     return texture(uShadowMap, vShadow);
 #else
     float texel = uSunColor.w;
-    return (texture(uShadowMap, vShadow + vec3(0.0, 0.75, 0.0) * texel) +
-            texture(uShadowMap, vShadow + vec3(0.65, -0.375, 0.0) * texel) +
-            texture(uShadowMap, vShadow + vec3(-0.65, -0.375, 0.0) * texel)) / 3.0;
+    return (texture(uShadowMap, vShadow + vec3(0.0, 0.9, 0.0) * texel) +
+            texture(uShadowMap, vShadow + vec3(0.78, -0.45, 0.0) * texel) +
+            texture(uShadowMap, vShadow + vec3(-0.78, -0.45, 0.0) * texel)) / 3.0;
 #endif
 }
 
@@ -296,10 +297,11 @@ void main() {
     float radius = length(p);
     float pixel = fwidth(vForm.x) + fwidth(vForm.y) + 1e-5;
     float inside = saturate(1.0 - radius * radius);
+    float star = 1.05 - sqrt(p.x) - sqrt(p.y) + 0.1 * inside;
     // In the order of `BillboardShape`.
     float cover = vForm.z < 0.5 ? saturate((1.0 - radius) / max(pixel, 0.15))
                 : vForm.z < 1.5 ? inside * inside * inside
-                : vForm.z < 2.5 ? saturate((1.05 - sqrt(p.x) - sqrt(p.y) + 0.1 * inside) / max(pixel, 0.1))
+                : vForm.z < 2.5 ? saturate(star / max(pixel, 0.1))
                 : vForm.z < 3.5 ? saturate((0.12 - abs(radius - 0.88)) / max(pixel, 0.04))
                 : saturate((1.0 - max(p.x, p.y)) / pixel);
     oColor = vColor * cover;
