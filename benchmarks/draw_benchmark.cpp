@@ -17,7 +17,8 @@ void LoadBeadField(support::TestRuntime& app, std::int64_t beads, float rowSpaci
         app.Spawn(fmt::format(R"({{"Position": [-3, 0.15, {}], "Children": [{{
             "Repeat": {{"Count": 20, "Step": [0.32, 0, 0]}},
             "Components": {{"MeshRenderer": {{
-                "Mesh": {{"Shape": "Tube", "Size": 0.3, "Segments": 8, "Bottom": false, "Shading": "Soft"}},
+                "Mesh": {{"Shape": "Tube", "Size": 0.3, "Segments": 8, "Bottom": false,
+                 "Shading": "Soft"}},
                 "Material": {{"Color": "{}", "Gloss": 0.8}}}}}}}}]}})",
                               2 + static_cast<float>(row) * rowSpacing,
                               kColors[row % kColors.size()]));

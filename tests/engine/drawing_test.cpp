@@ -201,7 +201,8 @@ TEST_F(Drawing, AMaterialCharsAsItBurns) {
 
 TEST_F(Drawing, AnOutlineSurroundsItsMesh) {
     App.Spawn(R"({"Components": {"Outline": {"Color": "#0f0", "Width": 40}, "MeshRenderer": {
-        "Mesh": {"Shape": "Sphere", "Size": 2, "Segments": 32}, "Material": {"Color": "#f00", "Emission": 1}}}})");
+        "Mesh": {"Shape": "Sphere", "Size": 2, "Segments": 32},
+        "Material": {"Color": "#f00", "Emission": 1}}}})");
     Draw();
 
     EXPECT_THAT(At({0.9f, 0, 0}), Is(kRed));
@@ -212,7 +213,8 @@ TEST_F(Drawing, AnOutlineSurroundsItsMesh) {
 
 TEST_F(Drawing, ALineHasItsWidthColoursAndRoundEnds) {
     App.Spawn(R"({"Components": {"LineRenderer": {"Points": [[0, -3, 0], [0, 3, 0]], "Width": 2,
-        "WidthCurve": [[0, 1], [1, 0]], "ColorGradient": [[0, "#f00"], [1, "#00f"]], "EndCapVertices": 5}}})");
+        "WidthCurve": [[0, 1], [1, 0]], "ColorGradient": [[0, "#f00"], [1, "#00f"]],
+         "EndCapVertices": 5}}})");
     Draw();
 
     EXPECT_THAT(At({0.4f, 0, 0}), Is({0.5f, 0, 0.5f}));

@@ -78,7 +78,8 @@ TEST_F(Meshes, ShapesSpendNoTrianglesOnPolesOrSharpEdges) {
 TEST_F(Meshes, PartsKeepTheirOwnPlaceAndColour) {
     const Ref<Mesh> mesh = Load(R"("Parts": [
         {"Color": "#ff0000"},
-        {"Shape": "Quad", "Position": [0, 5, 0], "Rotation": [90, 0, 0], "Scale": 4, "Color": "#0000ff"}])");
+        {"Shape": "Quad", "Position": [0, 5, 0], "Rotation": [90, 0, 0], "Scale": 4,
+         "Color": "#0000ff"}])");
 
     EXPECT_THAT(mesh->LocalBounds().Max, IsNear({2, 5, 2}));
     EXPECT_EQ(mesh->Data().Colors.front(), kRed);

@@ -46,7 +46,8 @@ protected:
     Ref<MeshRenderer> SpawnRed() {
         return App
             .Spawn(R"({"Components": {"MeshRenderer": {"Material": {
-            "Color": "#ff0000", "Floats": {"_BurnAmount": 0.25}, "Textures": {"_BumpMap": null}}}}})")
+            "Color": "#ff0000", "Floats": {"_BurnAmount": 0.25},
+             "Textures": {"_BumpMap": null}}}}})")
             ->GetComponent<MeshRenderer>();
     }
 

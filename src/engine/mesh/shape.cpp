@@ -29,7 +29,8 @@ class Surface {
 public:
     int NextVertex() const { return static_cast<int>(data_.Vertices.size()); }
 
-    void AddVertex(const Vec3& position, const Vec3& normal, const Vec2& textureCoordinate, float brightness = 1.0f) {
+    void AddVertex(const Vec3& position, const Vec3& normal, const Vec2& textureCoordinate,
+                   float brightness = 1.0f) {
         data_.Vertices.push_back(position);
         data_.Normals.push_back(normal);
         data_.TextureCoordinates.push_back(textureCoordinate);
@@ -139,7 +140,8 @@ public:
                 surface.AddVertex(
                     {position.x * around.x, position.y, position.x * around.y * depth},
                     {normal.x * around.x, normal.y, normal.x * around.y / depth},
-                    {Turn(1.0f, step, shape.Segments), position.y / shape.Size.y + 0.5f}, brightness);
+                    {Turn(1.0f, step, shape.Segments), position.y / shape.Size.y + 0.5f},
+                    brightness);
             }
         }
         surface.AddGrid(0, shape.Segments + 1);

@@ -36,7 +36,8 @@ Sunlight::Sunlight(const Light& sun, const Camera& camera)
         return;
     }
     const glm::mat3 toSunSpace = SunSpace(Direction);
-    const glm::mat3 cameraToSunSpace = toSunSpace * glm::mat3_cast(camera.GetTransform().Rotation());
+    const glm::mat3 cameraToSunSpace =
+        toSunSpace * glm::mat3_cast(camera.GetTransform().Rotation());
     const Vec3 eye = toSunSpace * camera.GetTransform().Position();
 
     Bounds box;

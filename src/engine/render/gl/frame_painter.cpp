@@ -7,12 +7,6 @@
 
 namespace engine::gl {
 
-namespace {
-
-constexpr int kSamples = 4;
-
-}  // namespace
-
 FrameStats FramePainter::Draw(GLuint framebuffer, int width, int height, GizmoPass gizmos) {
     const Vec2 size(width, height);
     const Rect box = Screen::Letterbox(size);
@@ -26,7 +20,7 @@ FrameStats FramePainter::Draw(GLuint framebuffer, int width, int height, GizmoPa
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    screen_->CopyTo(framebuffer, static_cast<int>(box.X), static_cast<int>(box.Y));
+    screen_.CopyTo(framebuffer, static_cast<int>(box.X), static_cast<int>(box.Y));
     return stats_;
 }
 
@@ -77,9 +71,9 @@ void FramePainter::WarmUp() {
 
 void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
     const glm::ivec2 size(box.Size());
-    if (!screen_ || screen_->Width() != size.x || screen_->Height() != size.y) {
-        world_.emplace(size.x, size.y, true, kSamples);
-        screen_.emplace(size.x, size.y);
+    if (screen_.Width() != size.x || screen_.Height() != size.y) {
+        world_ = RenderTarget(size.x, size.y, true, kSamples);
+        screen_ = RenderTarget(size.x, size.y);
     }
     Fill(GL_UNIFORM_BUFFER, constants_, std::array{FrameConstants(frame)});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, constants_);
@@ -87,9 +81,9 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     meshes_.PaintShadowMap(frame);
-    world_->Bind();
+    world_.Bind();
     PaintWorld(frame, box.Size());
-    world_->CopyTo(screen_->Id());
+    world_.CopyTo(screen_.Id());
 
     glDisable(GL_DEPTH_TEST);
     overlays_.PaintOnScreen(frame, box.Size());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/gl/mesh_painter.h"
 #include "engine/render/gl/overlay_painter.h"
 
@@ -18,6 +16,8 @@ public:
     void WarmUp();
 
 private:
+    static constexpr int kSamples = 4;
+
     void Paint(const FrameContent& frame, const Rect& box);
     void PaintWorld(const FrameContent& frame, const Vec2& size);
     void PaintSky(const View& view);
@@ -31,8 +31,8 @@ private:
     VertexArray noVertices_;
     Buffer constants_;
     /// The world is multisampled. Flat things smooth their own edges, and are spared the cost.
-    std::optional<RenderTarget> world_;
-    std::optional<RenderTarget> screen_;
+    RenderTarget world_{1, 1, true, kSamples};
+    RenderTarget screen_{1, 1};
 };
 
 }  // namespace engine::gl

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <span>
-
 #include <utility>
 
 #include <GLES3/gl3.h>
