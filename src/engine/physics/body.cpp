@@ -125,7 +125,8 @@ void Body::Rebuild() {
     centerOfMass_ = glm::inverse(transform.Rotation()) * offset;
 
     const btTransform pose = Pose();
-    btCompoundShape& shape = shape_.emplace(false);
+    shape_ = std::make_unique<btCompoundShape>(false);
+    btCompoundShape& shape = *shape_;
     for (ColliderProxy* part : solids) {
         btCollisionObject& collision = part->Collision();
         shape.addChildShape(pose.inverseTimes(collision.getWorldTransform()),
@@ -137,7 +138,8 @@ void Body::Rebuild() {
     if (!solids.empty()) {
         shape.calculateLocalInertia(builtMass_, inertia);
     }
-    btRigidBody& rigid = rigid_.emplace(builtMass_, nullptr, &shape, inertia);
+    rigid_ = std::make_unique<btRigidBody>(builtMass_, nullptr, &shape, inertia);
+    btRigidBody& rigid = *rigid_;
     rigid.setCenterOfMassTransform(pose);
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.setDamping(0.0f, kAngularDamping);

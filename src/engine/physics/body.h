@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/collider_proxy.h"
@@ -45,8 +45,8 @@ private:
     Rigidbody& owner_;
     Dynamics& dynamics_;
     std::vector<ColliderProxy*> parts_;
-    std::optional<btCompoundShape> shape_;
-    std::optional<btRigidBody> rigid_;
+    std::unique_ptr<btCompoundShape> shape_;
+    std::unique_ptr<btRigidBody> rigid_;
     /// From the object's position, in its axes.
     Vec3 centerOfMass_{0.0f};
     Vec3 travel_{0.0f};
