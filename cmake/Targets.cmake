@@ -29,6 +29,16 @@ function(pellora_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
+
+    # Where a preset asks for a unity build, each folder is one unit.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH directory)
+        cmake_path(RELATIVE_PATH directory)
+        string(MAKE_C_IDENTIFIER "${directory}" group)
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+    endforeach()
+
     target_link_libraries(${target} PUBLIC common)
     target_precompile_headers(${target} REUSE_FROM ${arg_PRECOMPILED})
 endfunction()

@@ -8,7 +8,6 @@
 #include "game/data/data_manager.h"
 #include "game/locator/singleton.h"
 #include "game/locator/tav_core_events.h"
-#include "sdk/sdks.h"
 #include "services/remote_config/kor_remote_config_service.h"
 
 namespace Korvane::Pellora::Player {
@@ -107,8 +106,8 @@ engine::Routine PlayerDataController::ReadRemoteMultiplier() {
     while (!service->IsInitialized) {
         co_await engine::NextFrame();
     }
-    const float multiplier = sdk::RemoteConfig().GetFloat("DamageUpgradeMultiplier",
-                                                          PlayerData().DamageUpgradeMultiplier);
+    const float multiplier =
+        service->GetFloat("DamageUpgradeMultiplier", PlayerData().DamageUpgradeMultiplier);
     if (multiplier != Numbers().DamageUpgradeMultiplier) {
         Numbers().DamageUpgradeMultiplier = multiplier;
         engine::Log::Info(fmt::format("{}", multiplier));

@@ -13,6 +13,10 @@ constexpr const char* kAppAttributes = "{}";
 
 }  // namespace
 
+float KorRemoteConfigService::GetFloat(std::string_view key, float defaultValue) {
+    return sdk::RemoteConfig().GetFloat(key, defaultValue);
+}
+
 void KorRemoteConfigService::HandleStarted() {
     StartUp(this);
 }
