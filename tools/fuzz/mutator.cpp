@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kLongestInput = 64 * std::size_t{1024};
 constexpr std::size_t kMostKept = 256;
+constexpr std::string_view kDigits = "0123456789";
 
 const std::vector<std::string> kAwkwardNumbers = {
     "0",     "-1",      "1",          "2",          "0.5",         "255",
@@ -70,7 +71,8 @@ void Mutator::Mutate(std::string& input) {
     const std::size_t place = Below(input.size() + 1);
     const std::size_t length = 1 + Below(16);
     const auto [wordStart, wordLength] = WordAt(input, place);
-    switch (Below(12)) {
+    const std::size_t digit = std::min(input.find_first_of(kDigits, place), input.size());
+    switch (Below(13)) {
         case 0:
             input.replace(place, 1, 1, static_cast<char>(Below(256)));
             break;
@@ -98,10 +100,15 @@ void Mutator::Mutate(std::string& input) {
         case 7:
             input.replace(wordStart, wordLength, OneOf(tokens_));
             break;
+        case 8:
+        case 9:
+            // One of the numbers within a word, such as a version or a date.
+            input.replace(digit, input.find_first_not_of(kDigits, digit) - digit,
+                          OneOf(kAwkwardNumbers));
+            break;
         default: {
             // Another number leaves the syntax whole, and so reaches what lies behind the parser.
-            const std::size_t digit = input.find_first_of("0123456789", place);
-            const auto [start, size] = WordAt(input, std::min(digit, input.size()));
+            const auto [start, size] = WordAt(input, digit);
             input.replace(start, size, OneOf(kAwkwardNumbers));
         }
     }
