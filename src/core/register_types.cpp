@@ -1,5 +1,7 @@
 #include "core/register_types.h"
 
+#include "core/effects/kor_bounce_effect.h"
+#include "core/effects/kor_continuous_canvas_group_fade_in_out_effect.h"
 #include "core/effects/kor_effects_player.h"
 #include "core/messaging/observable_disable_trigger.h"
 #include "core/scenes/kor_area_base.h"
@@ -13,7 +15,7 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     using namespace Engine::Effects;
     using namespace Engine::SceneManagement;
 
-    types.Add<KorEffectsPlayer>();
+    types.Add<KorBounceEffect, KorContinuousCanvasGroupFadeInOutEffect, KorEffectsPlayer>();
     types.Add<Animation::KorSimpleAnimation>();
     types.Add<Reactive::Triggers::ObservableDisableTrigger>();
     types.Add<KorNonObservedAsyncSceneLoaderByIndex, KorNonObservedAsyncSceneLoaderByName,

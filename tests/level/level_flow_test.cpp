@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/register_types.h"
 #include "core/messaging/kor_message_bus.h"
 #include "engine/assets/application.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "level/events/tav_level_events.h"
 #include "level/level/tav_level_load_service.h"
-#include "level/register_types.h"
 #include "level/user/tav_user_info_service.h"
 #include "support/analytics_log.h"
 #include "support/pointer.h"
@@ -62,7 +62,7 @@ protected:
         return engine::SceneObject::Find("Screen/Label")->GetComponent<engine::Text>()->GetText();
     }
 
-    support::TestRuntime runtime{Korvane::RegisterLevelTypes};
+    support::TestRuntime runtime{Korvane::RegisterAllTypes};
     support::Pointer pointer{runtime};
 };
 

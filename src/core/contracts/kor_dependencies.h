@@ -45,6 +45,17 @@ public:
         return index < slots_.size() ? Get<T>(index) : nullptr;
     }
 
+    /// The first that is a `T`; empty when none is.
+    template <class T>
+    engine::Ref<T> Find() const {
+        for (const Slot& slot : slots_) {
+            if (const engine::Ref<T> match = slot.Object.As<T>()) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
 private:
     engine::Ref<engine::Object> At(std::size_t index) const;
     [[noreturn]] void ThrowWrongType(std::size_t index, const std::type_info& expected) const;

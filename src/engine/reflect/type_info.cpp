@@ -68,7 +68,8 @@ FieldInfo& TypeInfo::AddField(const char* name, Mark marks,
                               std::unique_ptr<const MemberAccess> access) {
     // A derived class's member hides the base's of the same name.
     std::erase_if(Fields, [name](const FieldInfo& field) { return field.Name == name; });
-    return Fields.emplace_back(FieldInfo{.Name = name, .Marks = marks, .Access = std::move(access)});
+    return Fields.emplace_back(
+        FieldInfo{.Name = name, .Marks = marks, .Access = std::move(access)});
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
@@ -112,13 +113,17 @@ void CopyMap::Clear() {
 TypeInfo detail::NamedType(const std::type_info& type, bool isAbstract) {
     TypeInfo info;
     info.FullName = QualifiedName(type);
-    info.IsAbstract = isAbstract;
 
     const std::size_t arguments = info.FullName.find('<');
     const std::size_t dot = info.FullName.rfind('.', arguments);
     info.IsGeneric = arguments != std::string::npos;
     info.Name = info.FullName.substr(dot + 1);
     info.Namespace = dot == std::string::npos ? "" : info.FullName.substr(0, dot);
+
+    // The language has no mark for an interface, so its name tells: an "I" before a capital.
+    info.IsInterface =
+        info.Name.size() > 1 && info.Name[0] == 'I' && info.Name[1] >= 'A' && info.Name[1] <= 'Z';
+    info.IsAbstract = isAbstract || info.IsInterface;
     return info;
 }
 
@@ -127,6 +132,7 @@ void detail::Inherit(TypeInfo& type, const TypeInfo& base, Upcast cast) {
         return;
     }
     type.Bases.push_back({&base, cast});
+    type.IsInterface &= base.IsInterface;
     type.IsJsonOptIn |= base.IsJsonOptIn;
     type.Methods.insert(type.Methods.end(), base.Methods.begin(), base.Methods.end());
     for (FieldInfo field : base.Fields) {

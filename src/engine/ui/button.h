@@ -18,6 +18,8 @@ public:
     std::vector<MethodBinding> OnClick;
 
     const Signal<>& Clicked() const { return clicked_; }
+    /// Ends every subscription to `Clicked`. The calls of `OnClick` stay.
+    void RemoveListeners() { clicked_.Clear(); }
 
     /// Raises the click, even on a button that is locked or hidden.
     void Click();
