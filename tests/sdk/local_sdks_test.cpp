@@ -80,6 +80,14 @@ TEST(LocalAnalytics, TimersLeaveOutTheirPauses) {
     EXPECT_EQ(analytics.StopTimer("ad"), 0);
 }
 
+TEST(ShippedSettings, NameNoServiceSoTheGameOpensNoConnection) {
+    const support::TestRuntime runtime;
+    for (const char* name :
+         {"AndroidStoreUrl", "IosStoreUrl", "RandomUserUrl", "RemoteConfigUrl"}) {
+        EXPECT_EQ(engine::Application::Current().Settings.at(name), "") << name;
+    }
+}
+
 TEST(LocalRemoteConfigThreads, EveryFetchCompletesAndOnlyAGoodOneHasValues) {
     const std::pair<support::HttpReply, float> cases[] = {
         {{R"({"Damage": 0.75, "Title": "x"})"}, 0.75f},
@@ -87,6 +95,7 @@ TEST(LocalRemoteConfigThreads, EveryFetchCompletesAndOnlyAGoodOneHasValues) {
         {{R"({"Damage": "much"})"}, -1.0f},
         {{R"({"Damage": 2)"}, -1.0f},
         {{"[2]"}, -1.0f},
+        {{R"({"Damage": 2})" + std::string(100'000, ' ')}, -1.0f},
     };
     support::HttpServer server;
     support::TestRuntime runtime;
@@ -97,7 +106,8 @@ TEST(LocalRemoteConfigThreads, EveryFetchCompletesAndOnlyAGoodOneHasValues) {
             sdk::RemoteConfig().FetchCompleted.Subscribe([&] { isCompleted = true; });
         sdk::RemoteConfig().FetchConfigs("{}", "{}");
         ASSERT_TRUE(runtime.StepUntilThreadsDeliver([&] { return isCompleted; }));
-        EXPECT_EQ(sdk::RemoteConfig().GetFloat("Damage", -1.0f), damage) << reply.Body;
+        EXPECT_EQ(sdk::RemoteConfig().GetFloat("Damage", -1.0f), damage)
+            << reply.Body.substr(0, 80);
     }
 }
 

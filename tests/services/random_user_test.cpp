@@ -54,6 +54,7 @@ TEST_F(RandomUserThreads, EachCycleGivesAPictureOrAnErrorAndTheNextFollows) {
     const std::pair<support::HttpReply, std::string> cases[] = {
         {{"", 503}, "503"},
         {{"<html>"}, "/api"},
+        {{UserWithPicture(server.Url("/png")) + std::string(100'000, ' ')}, "too large"},
         {{R"({"results": []})"}, "no user"},
         {{UserWithPicture(server.Url("/missing"))}, "404"},
         {{UserWithPicture(server.Serve("/text", {"no picture"}))}, "/text"},
@@ -64,7 +65,7 @@ TEST_F(RandomUserThreads, EachCycleGivesAPictureOrAnErrorAndTheNextFollows) {
     EXPECT_EQ(Next(), "5x4");
     for (const auto& [reply, outcome] : cases) {
         server.Serve("/api", reply);
-        EXPECT_THAT(Next(), HasSubstr(outcome)) << reply.Body;
+        EXPECT_THAT(Next(), HasSubstr(outcome)) << reply.Body.substr(0, 80);
     }
 }
 

@@ -80,6 +80,8 @@ TEST_F(StoreThreads, ComparesThePagesFirstVersionAndFallsBackOnAnyFailure) {
         {{std::string("\0\xfe[[\"", 5)}, fallback},
         {{R"([["1.99999999999.0"]])"}, fallback},
         {{newer, 404}, fallback},
+        {{std::string(2'000'000, ' ') + newer}, "update app 9.0.0"},
+        {{std::string(5'000'000, ' ') + newer}, fallback},
         {{.Body = newer, .End = Ending::CutOff}, fallback},
         {{.Body = newer + std::string(65536, '['), .End = Ending::Endless}, fallback},
     };
@@ -119,13 +121,15 @@ TEST_F(StoreThreads, TheIosLookUpReadsTheFirstResult) {
         {R"({"resultCount": 0, "results": [{"version": "2.1"}]})", "1.4.1"},
         {R"({"resultCount": 1, "results": []})", "1.4.1"},
         {R"({"resultCount": 1, "results": [{"version": "two"}]})", "1.4.1"},
+        {std::string(100'000, ' ') + R"({"resultCount": 1, "results": [{"version": "2.1"}]})",
+         "1.4.1"},
         {"<html>", "1.4.1"},
     };
     for (const auto& [body, version] : cases) {
         server.Serve("/lookup", {body});
         const auto lookUp = Web::Api::Store::Platform::Ios::KorIosStoreAppVersionApi().Get("app");
         ASSERT_TRUE(runtime.StepUntilThreadsDeliver([&] { return lookUp.IsCompleted(); }));
-        EXPECT_EQ(lookUp.Result().Version().ToString(), version) << body;
+        EXPECT_EQ(lookUp.Result().Version().ToString(), version) << body.substr(0, 80);
     }
     EXPECT_EQ(server.Requests().front(), "/lookup?bundleId=app");
 }

@@ -20,7 +20,8 @@ constexpr int kLongestPollMilliseconds = 1000;
 /// One request, from its first byte to its last.
 class Transfer {
 public:
-    Transfer(const std::string& url, int timeoutSeconds) {
+    Transfer(const std::string& url, int timeoutSeconds, std::size_t maxBodySize)
+        : maxBodySize_(maxBodySize) {
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -34,7 +35,7 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &body_);
+        Set(CURLOPT_WRITEDATA, this);
         curl_multi_add_handle(driver_.get(), request_.get());
     }
     Transfer(const Transfer&) = delete;
@@ -60,11 +61,11 @@ private:
     }
 
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (count > kMaxBodySize - body.size()) {
+        auto& self = *static_cast<Transfer*>(target);
+        if (count > self.maxBodySize_ - self.body_.size()) {
             return 0;
         }
-        body.append(bytes, count);
+        self.body_.append(bytes, count);
         return count;
     }
 
@@ -89,27 +90,30 @@ private:
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> driver_{curl_multi_init(), &curl_multi_cleanup};
     std::unique_ptr<CURL, void (*)(CURL*)> request_{curl_easy_init(), &curl_easy_cleanup};
+    std::size_t maxBodySize_;
     std::string body_;
 };
 
-WebResponse Fetch(const std::string& url, int timeoutSeconds, const std::stop_token& stop) {
+WebResponse Fetch(const std::string& url, int timeoutSeconds, std::size_t maxBodySize,
+                  const std::stop_token& stop) {
     // Left until now because it loads the TLS library, which a launch with no request never needs.
     static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (setUp != CURLE_OK) {
         return {.ErrorText = curl_easy_strerror(setUp)};
     }
-    return Transfer(url, timeoutSeconds).Run(stop);
+    return Transfer(url, timeoutSeconds, maxBodySize).Run(stop);
 }
 
 /// Runs a transfer for as long as somebody waits for it.
 class PendingRequest {
 public:
-    PendingRequest(const std::string& url, int timeoutSeconds)
-        : worker_(RunInBackground([url, timeoutSeconds, slot = response_,
+    PendingRequest(const std::string& url, int timeoutSeconds, std::size_t maxBodySize)
+        : worker_(RunInBackground([url, timeoutSeconds, maxBodySize, slot = response_,
                                    dispatcher = Dispatcher::Main()](const std::stop_token& stop) {
-              dispatcher.Post([slot, response = Fetch(url, timeoutSeconds, stop)]() mutable {
-                  *slot = std::move(response);
-              });
+              dispatcher.Post(
+                  [slot, response = Fetch(url, timeoutSeconds, maxBodySize, stop)]() mutable {
+                      *slot = std::move(response);
+                  });
           })) {}
     PendingRequest(const PendingRequest&) = delete;
     PendingRequest& operator=(const PendingRequest&) = delete;
@@ -130,8 +134,9 @@ bool IsUnreserved(char c) {
 
 }  // namespace
 
-Task<WebResponse> Get(std::string url, int timeoutSeconds, CancellationToken token) {
-    const PendingRequest request(url, timeoutSeconds);
+Task<WebResponse> Get(std::string url, int timeoutSeconds, CancellationToken token,
+                      std::size_t maxBodySize) {
+    const PendingRequest request(url, timeoutSeconds, maxBodySize);
     co_await Until([&request] { return request.Response().has_value(); }, token);
     co_return std::move(request.Response()).value();
 }

@@ -34,13 +34,15 @@ struct WebResponse {
 namespace Web {
 
 inline constexpr std::size_t kMaxBodySize = std::size_t{16} * 1024 * 1024;
+/// For a reply that a frame will parse as JSON, which takes seconds for a megabyte of members.
+inline constexpr std::size_t kMaxJsonSize = std::size_t{64} * 1024;
 inline constexpr int kDefaultTimeoutSeconds = 30;
 
 /// Fetches an http or https address on another thread, following redirects and verifying
 /// certificates. The time-out is real time and covers the whole exchange. A failure is a response;
 /// only cancellation throws. Main thread only.
 Task<WebResponse> Get(std::string url, int timeoutSeconds = kDefaultTimeoutSeconds,
-                      CancellationToken token = {});
+                      CancellationToken token = {}, std::size_t maxBodySize = kMaxBodySize);
 
 /// Makes any text safe as one part of an address: all but letters, digits and "-._~" is escaped.
 std::string PercentEncode(std::string_view text);

@@ -54,7 +54,8 @@ engine::Task<> LocalRemoteConfig::Fetch() {
     ConfigResponse outcome;
     Values values;
     if (!url.empty() && application.IsInternetReachable) {
-        const engine::WebResponse response = co_await engine::Web::Get(url, kTimeoutSeconds);
+        const engine::WebResponse response =
+            co_await engine::Web::Get(url, kTimeoutSeconds, {}, engine::Web::kMaxJsonSize);
         try {
             values = ReadValues(response, url);
             outcome.Status = ConfigStatus::Success;

@@ -19,9 +19,10 @@ struct Requests {
 };
 
 /// `Web::Get` takes only http and https, so an address from outside cannot name a local file.
-engine::Task<std::string> Download(std::string url, engine::CancellationToken token) {
+engine::Task<std::string> Download(std::string url, std::size_t maxSize,
+                                   engine::CancellationToken token) {
     engine::WebResponse response =
-        co_await engine::Web::Get(url, engine::Web::kDefaultTimeoutSeconds, token);
+        co_await engine::Web::Get(url, engine::Web::kDefaultTimeoutSeconds, token, maxSize);
     if (!response.Succeeded()) {
         throw engine::IoError(response.ErrorText);
     }
@@ -29,13 +30,13 @@ engine::Task<std::string> Download(std::string url, engine::CancellationToken to
 }
 
 engine::Task<engine::Bitmap> FetchPicture(std::string url, engine::CancellationToken token) {
-    const std::string body = co_await Download(url, token);
+    const std::string body = co_await Download(url, engine::Web::kMaxJsonSize, token);
     const auto reply = engine::JsonUtility::FromJson<Model::KorRandomUserApiResponse>(body, url);
     if (reply.Results.empty()) {
         throw engine::DataError(url + ": there is no user among the results.");
     }
     const std::string& pictureUrl = reply.Results.front().Picture.Large;
-    const std::string picture = co_await Download(pictureUrl, token);
+    const std::string picture = co_await Download(pictureUrl, engine::Web::kMaxBodySize, token);
     const std::vector<std::uint8_t> bytes(picture.begin(), picture.end());
     co_return engine::Bitmap::Decode(bytes, pictureUrl);
 }

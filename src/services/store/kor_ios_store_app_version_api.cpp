@@ -1,5 +1,6 @@
 #include "services/store/kor_ios_store_app_version_api.h"
 
+#include "engine/net/web.h"
 #include "engine/serialization/json_serializer.h"
 
 namespace Korvane::Engine::Web::Api::Store::Platform::Ios {
@@ -21,8 +22,8 @@ std::optional<API::Store::Model::AppVersion> KorIosStoreAppVersionApi::ReadVersi
 
 engine::Task<IKorStoreAppVersionApi::Response> KorIosStoreAppVersionApi::HandleOnGet(
     std::string applicationIdentifier) {
-    return LookUp({"IosStoreUrl", kUrlFormat, &ReadVersion}, std::move(applicationIdentifier),
-                  FakeApi);
+    return LookUp({"IosStoreUrl", kUrlFormat, engine::Web::kMaxJsonSize, &ReadVersion},
+                  std::move(applicationIdentifier), FakeApi);
 }
 
 }  // namespace Korvane::Engine::Web::Api::Store::Platform::Ios

@@ -24,7 +24,8 @@ engine::Task<Response> KorStoreAppVersionApiBase::LookUp(
     std::optional<AppVersion> version;
     if (std::string url = engine::Application::Current().Setting(page.HostSetting); !url.empty()) {
         url += engine::Format(page.PathFormat, engine::Web::PercentEncode(applicationIdentifier));
-        const engine::WebResponse reply = co_await engine::Web::Get(url, kTimeoutSeconds);
+        const engine::WebResponse reply =
+            co_await engine::Web::Get(url, kTimeoutSeconds, {}, page.MaxSize);
         try {
             version = reply.Succeeded() ? page.ReadVersion(reply.Body) : std::nullopt;
         } catch (const engine::Error&) {

@@ -27,6 +27,8 @@ protected:
         std::string_view HostSetting;
         /// "{0}" stands for the identifier.
         std::string_view PathFormat;
+        /// In bytes. The page is read within a frame, so a larger one counts as a failure.
+        std::size_t MaxSize;
         /// May throw `Error`.
         std::optional<AppVersion> (*ReadVersion)(const std::string& body);
     };
