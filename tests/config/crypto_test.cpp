@@ -21,7 +21,7 @@ protected:
         engine::Application::Current().Settings[name] = value;
     }
 
-    support::TestRuntime runtime_;
+    support::TestRuntime runtime;
 };
 
 TEST_F(Enciphering, MatchesTheKnownTextAndComesBackAtEveryLength) {

@@ -43,18 +43,17 @@ struct Diary : Model::KorCustomAssetConfigBase {
 class ConfigurationAssets : public testing::Test {
 protected:
     ConfigurationAssets() {
-        runtime_.WriteAsset("Data/Configuration/Diary", R"({"Type": "Diary"})");
+        runtime.WriteAsset("Data/Configuration/Diary", R"({"Type": "Diary"})");
     }
 
     void Launch() {
-        runtime_.Relaunch();
+        runtime.Relaunch();
         engine::Assets::Load<engine::Template>("Prefabs/ConfigurationServices")->Instantiate();
     }
 
     void WriteSettings(const std::string& members) {
-        runtime_.WriteAsset(
-            Utils::KorCustomAssetConfigUtils::kServiceConfigPath,
-            R"({"Type": "KorCustomAssetConfigLoadServiceConfig", )" + members + "}");
+        runtime.WriteAsset(Utils::KorCustomAssetConfigUtils::kServiceConfigPath,
+                           R"({"Type": "KorCustomAssetConfigLoadServiceConfig", )" + members + "}");
     }
 
     template <class T>
@@ -64,7 +63,7 @@ protected:
 
     template <class T>
     fs::path FileOf() const {
-        return runtime_.DataDirectory() / "Data" / "Configuration" /
+        return runtime.DataDirectory() / "Data" / "Configuration" /
                fmt::format("{}_{}_.cache", Get<T>()->AssetName(), Get<T>()->InstanceId());
     }
 
@@ -72,7 +71,7 @@ protected:
         return KorCustomAssetConfigSaveService::Instance();
     }
 
-    support::TestRuntime runtime_{[](engine::TypeRegistry& types) {
+    support::TestRuntime runtime{[](engine::TypeRegistry& types) {
         RegisterConfigTypes(types);
         types.Add<Diary>();
     }};
@@ -137,7 +136,7 @@ TEST_F(ConfigurationAssets, AnUnreadableFileIsMovedAsideAndChangesNothing) {
     for (const std::string& bytes : cases) {
         support::WriteFile(file, bytes);
         Launch();
-        EXPECT_THAT(runtime_.TakeErrors(), ElementsAre(HasSubstr(file.string())));
+        EXPECT_THAT(runtime.TakeErrors(), ElementsAre(HasSubstr(file.string())));
         EXPECT_EQ(Get<Diary>()->Text, "authored");
         EXPECT_TRUE(Get<Diary>()->IsInitialized() && Get<KorVibrationConfig>()->IsInitialized());
         EXPECT_EQ(support::ReadFile(aside), bytes);
@@ -146,18 +145,18 @@ TEST_F(ConfigurationAssets, AnUnreadableFileIsMovedAsideAndChangesNothing) {
 }
 
 TEST_F(ConfigurationAssets, ALaterSceneBringsInNewAssetsOnly) {
-    runtime_.WriteAsset("Scenes/Other", "{}");
+    runtime.WriteAsset("Scenes/Other", "{}");
     Launch();
     engine::Application::Current().Scenes = {"Scenes/Other"};
     Saver()->SaveAll();
     Get<Diary>()->Text = "unsaved";
     auto diaries = KorCustomAssetConfigLocator::Instance()->GetAll<Diary>();
     for (const char* name : {"Default", "default"}) {
-        runtime_.WriteAsset("Elsewhere/"s + name, R"({"Type": "Diary"})");
+        runtime.WriteAsset("Elsewhere/"s + name, R"({"Type": "Diary"})");
         ASSERT_TRUE(engine::Assets::Load<Diary>("Elsewhere/"s + name));
     }
 
-    runtime_.LoadScene("Scenes/Other");
+    runtime.LoadScene("Scenes/Other");
     std::vector<std::string> found;
     for (const auto& diary : diaries) {
         EXPECT_TRUE(diary->IsInitialized());
@@ -191,6 +190,20 @@ TEST_F(ConfigurationAssets, InitialisingAgainLeavesOneSubscription) {
     EXPECT_EQ(asset.Calls, 3);
 }
 
+TEST_F(ConfigurationAssets, ValidationIsAnnouncedExceptByADefaultAsset) {
+    struct Validated : Diary {
+        using Diary::HandleValidated;
+    } asset;
+    int announcements = 0;
+    const auto listening = asset.OnEditorValidation().Subscribe([&] { ++announcements; });
+
+    for (const char* name : {"Diary", "Default"}) {
+        asset.SetAssetName(name);
+        asset.HandleValidated();
+        EXPECT_EQ(announcements, 1) << name;
+    }
+}
+
 TEST_F(ConfigurationAssets, AHardResetDeletesEveryFileAndResetsEveryAsset) {
     Launch();
     Saver()->HardReset();
@@ -200,17 +213,17 @@ TEST_F(ConfigurationAssets, AHardResetDeletesEveryFileAndResetsEveryAsset) {
 
 TEST_F(ConfigurationAssets, WhatIsMissingIsNamedInAnError) {
     Saver()->SaveAll();
-    EXPECT_THAT(runtime_.TakeErrors(), ElementsAre(HasSubstr("KorCustomAssetConfigLoadService")));
+    EXPECT_THAT(runtime.TakeErrors(), ElementsAre(HasSubstr("KorCustomAssetConfigLoadService")));
 
     const auto launchesWithErrors = [&](const char* naming) {
         Launch();
-        EXPECT_THAT(runtime_.TakeErrors(),
+        EXPECT_THAT(runtime.TakeErrors(),
                     testing::AllOf(testing::Not(testing::IsEmpty()), Each(HasSubstr(naming))));
         EXPECT_TRUE(Get<KorAudioConfig>()->IsInitialized());
     };
     WriteSettings(R"("dataPath": "Resources")");
     launchesWithErrors("Resources");
-    runtime_.WriteAsset(Utils::KorCustomAssetConfigUtils::kServiceConfigPath, "{}");
+    runtime.WriteAsset(Utils::KorCustomAssetConfigUtils::kServiceConfigPath, "{}");
     launchesWithErrors("KorCustomAssetConfigServiceConfig");
 }
 

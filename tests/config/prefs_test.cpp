@@ -49,7 +49,7 @@ private:
 
 class TypedPreferences : public testing::Test {
 protected:
-    support::TestRuntime runtime_;
+    support::TestRuntime runtime;
 };
 
 TEST_F(TypedPreferences, AKeyOfAnyTypeReachesTheEntryOfItsText) {
@@ -126,7 +126,7 @@ TEST_F(TypedPreferences, AnUnreadableTextIsAnErrorAndStaysStored) {
 TEST_F(TypedPreferences, ARecordLastsAcrossLaunches) {
     EXPECT_FALSE(KorEnumExt::GetObject<Score>(Slot::First));
     KorEnumExt::SetObject(Slot::First, Score{12});
-    runtime_.Relaunch();
+    runtime.Relaunch();
 
     EXPECT_EQ(KorPrefs::GetString("First"), R"({"Points":12})");
     EXPECT_EQ(KorEnumExt::GetObject<Score>(Slot::First).value().Points, 12);

@@ -8,6 +8,7 @@
 #include "core/rich_text/kor_rich_text_ext.h"
 #include "core/utils/kor_file_util.h"
 #include "core/utils/kor_type_util.h"
+#include "engine/assets/asset.h"
 #include "support/test_runtime.h"
 
 namespace Zoo {
@@ -163,7 +164,7 @@ TEST(CollectionExt, ReachesEveryOrderAndEveryElement) {
 TEST(Types, AreFoundByWhatTheyDeriveFrom) {
     using namespace Zoo;
     const support::TestRuntime runtime(
-        [](auto& types) { types.template Add<Dog, IGuide, Keeper>(); });
+        [](auto& types) { types.template Add<Dog, IGuide, Keeper, engine::DataAsset>(); });
 
     EXPECT_THAT(All(KorTypeUtil::GetTypesAsString<IPet>()),
                 UnorderedElementsAre("Zoo.Mammal", "Zoo.Dog", "Zoo.IGuide"));
@@ -172,7 +173,9 @@ TEST(Types, AreFoundByWhatTheyDeriveFrom) {
     EXPECT_THAT(All(KorTypeExt::GetConcreteTypesSubclassOf(TypeOf<Mammal>())),
                 ElementsAre(&TypeOf<Dog>()));
     EXPECT_THAT(All(KorTypeExt::GetConcreteTypesSubclassOf(TypeOf<IPet>())), IsEmpty());
-    EXPECT_THAT(All(KorTypeExt::GetConcreteTypes(TypeOf<Dog>())), Contains(&TypeOf<Keeper>()));
+    EXPECT_THAT(All(KorTypeExt::GetConcreteTypes(TypeOf<Dog>())),
+                testing::AllOf(Contains(&TypeOf<Keeper>()),
+                               testing::Not(Contains(&TypeOf<engine::DataAsset>()))));
 
     const Dog dog;
     EXPECT_TRUE(KorObjectExt::Is<Mammal>(static_cast<const IPet*>(&dog)));

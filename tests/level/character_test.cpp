@@ -26,16 +26,16 @@ class CharacterTest : public testing::Test {
 protected:
     /// Holds a joystick at that lean, in a fresh launch.
     void HoldJoystick(const Vec2& lean) {
-        App.Relaunch();
-        App.Spawn(R"({"Components": {"Canvas": {}}, "Children": [
+        runtime.Relaunch();
+        runtime.Spawn(R"({"Components": {"Canvas": {}}, "Children": [
             {"Components": {"RectTransform": {"Size": 200}, "Image": {}, "Joystick": {}}}]})");
-        Finger.Press();
-        Finger.Drag(lean * 100.0f);
-        App.Step();
+        pointer.Press();
+        pointer.Drag(lean * 100.0f);
+        runtime.Step();
     }
 
     Ref<SceneObject> SpawnCharacter(std::string_view steerMode) {
-        return App.Spawn(fmt::format(R"({{
+        return runtime.Spawn(fmt::format(R"({{
             "Components": {{"TavCharacterController": {{}}, "TavCharacterInputController": {{}},
                 "TavContinuousCharacterMovementController": {{"settings": {{"steerMode": "{}"}}}}}},
             "Children": [{{"Components": {{
@@ -43,11 +43,11 @@ protected:
                 "Animator": {{"Machine": {{"Default": "Idle", "Floats": ["MoveSpeed"], "States": {{
                     "Idle": {{}}, "FightIdle": {{}}, "Hop": {{}}, "JoyfulJump": {{}},
                     "DeathForward": {{}}, "DeathBackward": {{}}}}}}}}}}}}]}})",
-                                     steerMode));
+                                         steerMode));
     }
 
-    support::TestRuntime App{RegisterLevelTypes};
-    Pointer Finger{App};
+    support::TestRuntime runtime{RegisterLevelTypes};
+    Pointer pointer{runtime};
 };
 
 TEST_F(CharacterTest, RunsAndTurnsByTheJoystickAsItsSteerModeAllows) {
@@ -68,7 +68,7 @@ TEST_F(CharacterTest, RunsAndTurnsByTheJoystickAsItsSteerModeAllows) {
     for (const Case& c : cases) {
         HoldJoystick(c.Lean);
         const engine::Transform& transform = SpawnCharacter(c.Mode)->GetTransform();
-        App.Step(60);
+        runtime.Step(60);
         EXPECT_THAT(transform.Position(), IsNear(c.Position, 0.05f)) << c.Mode;
         EXPECT_NEAR(transform.EulerAngles().y, c.Yaw, 0.01f) << c.Mode;
     }
@@ -87,7 +87,7 @@ TEST_F(CharacterTest, EachAnimationStopsTheRunAndOnlyDeathEndsIt) {
     for (const auto& [play, state] : states) {
         HoldJoystick({0, 0});
         const auto character = SpawnCharacter("Horizontal");
-        App.Step();
+        runtime.Step();
         Animations& animations =
             *character->GetComponent<Character::ITavCharacterController>()->AnimationController();
         const engine::Animator& animator = *animations.Animator();
@@ -97,7 +97,7 @@ TEST_F(CharacterTest, EachAnimationStopsTheRunAndOnlyDeathEndsIt) {
         EXPECT_TRUE(animator.IsTriggerSet(state)) << state;
 
         const bool isDead = state.starts_with("Death");
-        App.Step(59);
+        runtime.Step(59);
         EXPECT_EQ(animator.GetFloat("MoveSpeed"), isDead ? 0 : 2.5f) << state;
         EXPECT_NEAR(character->GetTransform().Position().z, isDead ? 0.12f : 7, 0.01f) << state;
     }
@@ -120,11 +120,11 @@ TEST_F(CharacterTest, TheSteerControllerMovesAlongItsOwnAxesOrTheWorlds) {
     };
     for (const Case& c : cases) {
         HoldJoystick({0.6f, 0.6f});
-        const auto object = App.Spawn(fmt::format(R"({{"Rotation": [0, 90, 0], "Components":
+        const auto object = runtime.Spawn(fmt::format(R"({{"Rotation": [0, 90, 0], "Components":
             {{"TavJoystickSteerController": {{"currentSpeed": 10, {}}}}}}})",
-                                                  c.Fields));
+                                                      c.Fields));
         for (int frame = 0; frame < 60; ++frame) {
-            Finger.Drag({c.DragPerFrame, 0});
+            pointer.Drag({c.DragPerFrame, 0});
             object->GetComponent<InputSystem::Joystick::TavJoystickSteerController>()->Steer();
         }
         EXPECT_THAT(object->GetTransform().Position(), IsNear(c.Position, 0.05f)) << c.Fields;
@@ -133,18 +133,18 @@ TEST_F(CharacterTest, TheSteerControllerMovesAlongItsOwnAxesOrTheWorlds) {
 }
 
 TEST_F(CharacterTest, TheCameraFollowsRigidlyOrLagsAndSettles) {
-    const auto root = App.Spawn(R"({"Children": [{"Name": "Target", "Position": [0, 0, 10]},
+    const auto root = runtime.Spawn(R"({"Children": [{"Name": "Target", "Position": [0, 0, 10]},
         {"Components": {"TavSmoothCameraFollow": {"target": "../Target", "followOffset": [0, 2, 0]}}},
         {"Components": {"TavSmoothCameraFollow": {"target": "../Target", "smoothFollow": true}}}]})");
     const engine::Transform& rigid = root->GetTransform().Child(1);
     const engine::Transform& sprung = root->GetTransform().Child(2);
 
-    App.Step(30);
+    runtime.Step(30);
     EXPECT_EQ(rigid.Position(), Vec3(0, 2, 10));
     EXPECT_NEAR(sprung.Position().z, 5.9f, 0.1f);
-    App.Advance(4);
+    runtime.Advance(4);
     DestroyImmediate(&root->GetTransform().Child(0).GetSceneObject());
-    App.Step();
+    runtime.Step();
     EXPECT_THAT(sprung.Position(), IsNear({0, 0, 10}));
 }
 
@@ -156,27 +156,27 @@ TEST_F(CharacterTest, ADragTurnsAnObjectWithinItsLimits) {
     };
     for (const auto& [drag, angles] : anglesAfter) {
         const auto object =
-            App.Spawn(R"({"Components": {"TavClampedObjectRotationWithTouchAndMouse":
+            runtime.Spawn(R"({"Components": {"TavClampedObjectRotationWithTouchAndMouse":
             {"minX": -30, "maxX": 60, "minY": -10, "maxY": 20}}})");
-        Finger.Press();
-        Finger.Drag(drag, 4);
-        Finger.Release();
-        Finger.Drag({300, 300});
+        pointer.Press();
+        pointer.Drag(drag, 4);
+        pointer.Release();
+        pointer.Drag({300, 300});
         EXPECT_THAT(object->GetTransform().EulerAngles(), IsNear(angles, 0.01f));
     }
 }
 
 TEST_F(CharacterTest, ALineIsHiddenFromTheLossOfItsTargetUntilItGetsAnother) {
-    const auto root = App.Spawn(R"({"Children": [{"Name": "End", "Position": 1}], "Components":
+    const auto root = runtime.Spawn(R"({"Children": [{"Name": "End", "Position": 1}], "Components":
         {"TavLineRendererSetter": {"startPoint": ".", "targetPoint": "End"}, "LineRenderer": {}}})");
     const auto& points = root->GetComponent<engine::LineRenderer>()->Points;
-    App.Step();
+    runtime.Step();
     root->GetTransform().SetPosition(Vec3(1));
-    App.Step();
+    runtime.Step();
     EXPECT_THAT(points, testing::ElementsAre(Vec3(1), Vec3(2)));
 
     DestroyImmediate(&root->GetTransform().Child(0).GetSceneObject());
-    App.Step();
+    runtime.Step();
     EXPECT_TRUE(points.empty());
     root->GetComponent<Drawing::TavLineRendererSetter>()->SetTarget(
         &SceneObject::Create()->GetTransform());

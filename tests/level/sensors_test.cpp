@@ -22,7 +22,7 @@ using engine::Vec3;
 class WedgeSensorTest : public testing::Test {
 protected:
     Ref<SceneObject> Place(const Vec3& position, std::string_view layer = "Player") {
-        const auto object = App.Spawn(fmt::format(
+        const auto object = runtime.Spawn(fmt::format(
             R"({{"Layer": "{}", "Components": {{"BoxCollider": {{"Size": 0.4}}}}}})", layer));
         object->GetTransform().SetPosition(position);
         return object;
@@ -32,8 +32,9 @@ protected:
         return engine::AngleAxis(degrees, engine::kUp) * Vec3(0, 0, 5);
     }
 
-    support::TestRuntime App{RegisterLevelTypes};
-    Ref<WedgeSensor> Sensor = App.Spawn(R"({"Components": {"MeshFilter": {}, "WedgeSensor":
+    support::TestRuntime runtime{RegisterLevelTypes};
+    Ref<WedgeSensor> sensor = runtime
+                                  .Spawn(R"({"Components": {"MeshFilter": {}, "WedgeSensor":
         {"scanLayers": ["Player", "Water"], "occlusionLayers": ["Ground"], "scanFrequency": 25}}})")
                                   ->GetComponent<WedgeSensor>();
 };
@@ -48,8 +49,8 @@ TEST_F(WedgeSensorTest, SeesWhatIsNearInFrontAndNotHidden) {
     };
     for (const auto& [position, expected] : isSeen) {
         const auto target = Place(position);
-        Sensor->Scan();
-        EXPECT_EQ(Sensor->Objects().size(), expected ? 1U : 0U) << testing::PrintToString(position);
+        sensor->Scan();
+        EXPECT_EQ(sensor->Objects().size(), expected ? 1U : 0U) << testing::PrintToString(position);
         DestroyImmediate(target);
     }
 }
@@ -58,8 +59,8 @@ TEST_F(WedgeSensorTest, ReportsEachColliderOfItsLayersAtItsFrequency) {
     Place({0, 0, 2})->AddComponent<engine::SphereCollider>();
     Place({0, 0, 3}, "Default");
     int reports = 0;
-    const auto subscription = Sensor->OnObjectDetected().Subscribe([&] { ++reports; });
-    App.Step(60);
+    const auto subscription = sensor->OnObjectDetected().Subscribe([&] { ++reports; });
+    runtime.Step(60);
     EXPECT_EQ(reports, 2 * 25);
 
     const auto gizmos = engine::Gizmos::Collect(false);
@@ -71,30 +72,30 @@ TEST_F(WedgeSensorTest, ScansFiftyCollidersAtMostWithoutAllocating) {
     for (int i = 0; i < 60; ++i) {
         Place({0, 0, 5});
     }
-    const auto subscription = Sensor->OnObjectDetected().Subscribe([] {});
-    Sensor->Scan();
+    const auto subscription = sensor->OnObjectDetected().Subscribe([] {});
+    sensor->Scan();
 
     const std::int64_t before = support::AllocationCount();
-    Sensor->Scan();
+    sensor->Scan();
     EXPECT_EQ(support::AllocationCount(), before);
-    EXPECT_EQ(Sensor->Objects().size(), 50U);
+    EXPECT_EQ(sensor->Objects().size(), 50U);
 }
 
 TEST_F(WedgeSensorTest, FiltersByLayerUntilTheBufferIsFull) {
     const std::array objects = {Place({0, 0, 4}), Place({0, 0, 3}, "Water"), Place({0, 0, 2}),
                                 Place({0, 0, 1})};
-    Sensor->Scan();
+    sensor->Scan();
 
     std::array<Ref<SceneObject>, 2> buffer;
-    EXPECT_EQ(Sensor->Filter({}, "Player"), 0);
-    EXPECT_EQ(Sensor->Filter(buffer, "Nowhere"), 0);
-    EXPECT_EQ(Sensor->Filter(buffer, "Water"), 1);
-    EXPECT_EQ(Sensor->Filter(buffer, "Player"), 2);
+    EXPECT_EQ(sensor->Filter({}, "Player"), 0);
+    EXPECT_EQ(sensor->Filter(buffer, "Nowhere"), 0);
+    EXPECT_EQ(sensor->Filter(buffer, "Water"), 1);
+    EXPECT_EQ(sensor->Filter(buffer, "Player"), 2);
     EXPECT_THAT(buffer, testing::ElementsAre(objects[0], objects[2]));
 }
 
 TEST_F(WedgeSensorTest, ShowsItsFieldOfViewAsAWedgeThatFacesOutwards) {
-    const engine::Mesh& mesh = *Sensor->GetComponent<engine::MeshFilter>()->Mesh;
+    const engine::Mesh& mesh = *sensor->GetComponent<engine::MeshFilter>()->Mesh;
     ASSERT_EQ(mesh.Vertices().size(), 132U);
     EXPECT_THAT(mesh.LocalBounds().Min, support::IsNear({-5, 0, 0}));
     EXPECT_THAT(mesh.LocalBounds().Max, support::IsNear({5, 1, 10}));

@@ -50,10 +50,14 @@ engine::Generator<engine::AnyRecord> KorAppConfigLoader::GetConfigs() {
 }
 
 void KorAppConfigLoader::LoadConfigs() {
+    auto& configs = engine::PerLaunch<Loaded>().Configs;
     for (const engine::AnyRecord& record : GetConfigs()) {
         const auto config = record.As<KorAppConfigBase<>>();
         config->BecomeInstance(config);
-        engine::PerLaunch<Loaded>().Configs.push_back(record);
+        // The loader of each new scene reads every class again, and the list must not grow for
+        // ever.
+        std::erase_if(configs, [&](const auto& older) { return older.Type == record.Type; });
+        configs.push_back(record);
     }
 }
 

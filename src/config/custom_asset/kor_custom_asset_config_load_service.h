@@ -48,7 +48,7 @@ template <class TInstance, class TConcrete = TInstance>
 class KorCustomAssetConfigLoadServiceBase
     : public DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>,
       public virtual IKorCustomAssetConfigLoadService {
-    using Base = DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>;
+    using Singleton = DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>;
     using ConfigAsset = Model::KorCustomAssetConfigLoadServiceConfigBase;
 
 public:
@@ -56,7 +56,7 @@ public:
         std::function<void(Model::KorCustomAssetConfigBase&, const std::filesystem::path&)>;
 
     static void Describe(engine::TypeBuilder<KorCustomAssetConfigLoadServiceBase>& type) {
-        type.template Base<Base, IKorCustomAssetConfigLoadService, LifeCycle::IKorResettable>()
+        type.template Base<Singleton, IKorCustomAssetConfigLoadService, LifeCycle::IKorResettable>()
             .Field("config", &KorCustomAssetConfigLoadServiceBase::config_);
     }
 
@@ -79,7 +79,7 @@ public:
             initializedSceneBuildIndex_ = engine::Scenes::Active().BuildIndex;
             RegisterEventHandlers();
         }
-        Base::Initialize();
+        Singleton::Initialize();
     }
 
     void Load() override { LoadInternal(GetConfigs()); }
@@ -146,7 +146,7 @@ protected:
 
     void HandleDestroyed() override {
         UnRegisterEventHandlers();
-        Base::HandleDestroyed();
+        Singleton::HandleDestroyed();
     }
 
 private:

@@ -43,10 +43,11 @@ template <class TInstance, class TConcrete = TInstance>
 class KorCustomAssetConfigLocatorBase
     : public DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>,
       public virtual IKorCustomAssetConfigLocator {
+    using Singleton = DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>;
+
 public:
     static void Describe(engine::TypeBuilder<KorCustomAssetConfigLocatorBase>& type) {
-        type.template Base<DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>,
-                           IKorCustomAssetConfigLocator>();
+        type.template Base<Singleton, IKorCustomAssetConfigLocator>();
     }
 
     /// The launch's own, unless another has been set.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 #include "config/custom_asset/kor_cache_json_writer.h"
 #include "config/custom_asset/kor_custom_asset_config_load_service.h"
+#include "core/utils/kor_file_util.h"
 
 namespace Korvane::Engine::Data::Configuration::CustomAsset {
 
@@ -26,12 +26,13 @@ template <class TInstance, class TConcrete = TInstance>
 class KorCustomAssetConfigSaveServiceBase
     : public DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>,
       public virtual IKorCustomAssetConfigSaveService {
+    using Singleton = DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>;
+
 public:
     using JsonWriter = IO::KorCustomAssetConfigLoadServiceConfigJsonWriter;
 
     static void Describe(engine::TypeBuilder<KorCustomAssetConfigSaveServiceBase>& type) {
-        type.template Base<DesignPatterns::Singleton::KorGlobalSingletonBase<TInstance, TConcrete>,
-                           IKorCustomAssetConfigSaveService>();
+        type.template Base<Singleton, IKorCustomAssetConfigSaveService>();
     }
 
     engine::Ref<KorCustomAssetConfigLoadService> LoadService() {
@@ -66,8 +67,9 @@ public:
 
     void DeleteAllSave() override {
         if (CanNameFiles()) {
-            LoadService()->Foreach(
-                [](const auto& /*config*/, const auto& path) { std::filesystem::remove(path); });
+            LoadService()->Foreach([](const auto& /*config*/, const auto& path) {
+                Korvane::Utils::KorFileUtil::DeleteFileIfExist(path);
+            });
         }
     }
 

@@ -12,7 +12,9 @@ bool IsTypeOrSubclassOf(const TypeInfo& src, const TypeInfo& type) {
 
 engine::Generator<const TypeInfo*> GetConcreteTypes(const TypeInfo& /*type*/) {
     for (const TypeInfo* candidate : Utils::KorTypeUtil::GetAllTypes()) {
-        if (!candidate->IsAbstract) {
+        // A base whose constructor is protected is abstract too, though the language does not say
+        // so.
+        if (!candidate->IsAbstract && (candidate->ObjectFactory || candidate->RecordFactory)) {
             co_yield candidate;
         }
     }

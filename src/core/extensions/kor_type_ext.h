@@ -9,7 +9,7 @@ namespace Korvane::Extensions::KorTypeExt {
 /// Implementing an interface does not count.
 bool IsTypeOrSubclassOf(const engine::TypeInfo& src, const engine::TypeInfo& type);
 
-/// Every registered type that is not abstract, whether or not it is related to `type`.
+/// Every registered type that can be made, whether or not it is related to `type`.
 engine::Generator<const engine::TypeInfo*> GetConcreteTypes(const engine::TypeInfo& type);
 
 /// Those of them that derive from the class `type`, which is itself left out.

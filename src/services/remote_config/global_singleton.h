@@ -1,7 +1,6 @@
 #pragma once
 
-#include <mutex>
-
+#include "core/singleton/singleton_support.h"
 #include "engine/base/launch.h"
 #include "engine/scene/component.h"
 
@@ -25,8 +24,8 @@ class GlobalSingleton : public engine::Component {
 public:
     /// Empty once the application has begun to quit.
     static engine::Ref<T> Instance() {
+        const auto lock = detail::LockCreation();
         auto& state = engine::PerLaunch<State>();
-        const std::scoped_lock lock(state.Mutex);
         if (state.ApplicationIsQuitting) {
             detail::WarnOfRequestAfterQuit(engine::TypeOf<T>());
             return {};
@@ -45,8 +44,6 @@ protected:
 
 private:
     struct State {
-        /// A component may ask for its own instance while it is being created.
-        std::recursive_mutex Mutex;
         engine::Ref<T> Instance;
         bool ApplicationIsQuitting = false;
     };

@@ -1,17 +1,10 @@
 #include "services/remote_config/kor_remote_config_service.h"
 
 #include "engine/assets/application.h"
+#include "engine/serialization/json_serializer.h"
 #include "sdk/sdks.h"
 
 namespace Korvane::Engine::Service::RemoteConfig {
-
-namespace {
-
-// Nothing about the user or the application goes with the fetch.
-constexpr const char* kUserAttributes = "{}";
-constexpr const char* kAppAttributes = "{}";
-
-}  // namespace
 
 float KorRemoteConfigService::GetFloat(std::string_view key, float defaultValue) {
     return sdk::RemoteConfig().GetFloat(key, defaultValue);
@@ -37,7 +30,8 @@ engine::Task<> KorRemoteConfigService::StartUp(engine::Ref<KorRemoteConfigServic
     sdk::RemoteConfig()
         .FetchCompleted.Subscribe([self] { self->ApplyRemoteSettings(); })
         .AddTo(self->Lifetime());
-    sdk::RemoteConfig().FetchConfigs(kUserAttributes, kAppAttributes);
+    sdk::RemoteConfig().FetchConfigs(engine::JsonSerializer::Serialize(userAttributes()),
+                                     engine::JsonSerializer::Serialize(appAttributes()));
 }
 
 engine::Task<> KorRemoteConfigService::InitializeRemoteConfigAsync() {

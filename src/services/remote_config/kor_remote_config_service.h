@@ -11,6 +11,14 @@ namespace Korvane::Engine::Service::RemoteConfig {
 class KorRemoteConfigService
     : public DesignPatterns::Singleton::GlobalSingleton<KorRemoteConfigService> {
 public:
+    // What goes with the fetch about the user and the application: nothing.
+    struct userAttributes {
+        static void Describe(engine::TypeBuilder<userAttributes>& /*type*/) {}
+    };
+    struct appAttributes {
+        static void Describe(engine::TypeBuilder<appAttributes>& /*type*/) {}
+    };
+
     /// A fetch has completed, whatever came of it.
     bool IsInitialized = false;
 
