@@ -133,10 +133,16 @@ TEST(Bitmap, RefusesDamagedAndEnormousImages) {
     const std::vector<std::uint8_t> png = Noise(32, 32).EncodePng();
     std::vector<std::uint8_t> wide = png;
     wide[17] = 1;
+    std::vector<std::uint8_t> endless(png.begin(), png.begin() + 33);
+    endless.insert(endless.end(), {0, 0, 0, 11, 't', 'R', 'N', 'S', 8, 0, 0});
+    std::vector<std::uint8_t> garbled = png;
+    garbled[200] ^= 1U;
     const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
         {{}, "neither"},
         {{'B', 'M', 0, 0}, "neither"},
         {{png.begin(), png.begin() + 200}, "damaged"},
+        {endless, "cut short"},
+        {garbled, "damaged"},
         {wide, "pixels across"},
         {{0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0xFF, 0xC0, 0, 17, 8, 0xF0, 0, 0, 1}, "pixels across"},
     };

@@ -36,10 +36,28 @@ std::size_t BigEndian(ByteView bytes, std::size_t offset, std::size_t length) {
     return value;
 }
 
+bool IsPng(ByteView bytes) {
+    return bytes.size() >= 24 &&
+           std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) == 0;
+}
+
+/// Whether the chunks of a PNG lead to its closing one. The decoder does not notice running out of
+/// bytes, and may read the last chunk for ever.
+bool ReachesItsEnd(ByteView png) {
+    constexpr std::size_t kChunkFrame = 12;
+    for (std::size_t at = 8; at + kChunkFrame <= png.size();
+         at += kChunkFrame + BigEndian(png, at, 4)) {
+        if (std::memcmp(&png[at + 4], "IEND", 4) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// What the header of a PNG or a JPEG claims. The decoder would allocate that before we could
 /// object, and would take other formats too.
 std::optional<std::size_t> LongerSide(ByteView bytes) {
-    if (bytes.size() >= 24 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) == 0) {
+    if (IsPng(bytes)) {
         return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     }
     if (bytes.size() < 2 || BigEndian(bytes, 0, 2) != 0xFFD8) {
@@ -72,6 +90,9 @@ Bitmap Bitmap::Decode(ByteView bytes, std::string_view name) {
     }
     if (*side > kLargestSide) {
         throw FormatError(fmt::format("{} is more than {} pixels across.", name, kLargestSide));
+    }
+    if (IsPng(bytes) && !ReachesItsEnd(bytes)) {
+        throw FormatError(fmt::format("{} is damaged: it is cut short.", name));
     }
     const Surface decoded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), SaturateToInt(std::ssize(bytes))), SDL_TRUE),
