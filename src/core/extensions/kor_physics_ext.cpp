@@ -45,14 +45,14 @@ bool KorLayerMaskExt::Contains(engine::LayerMask src, int layer) {
 }
 
 void KorRigidbodyExt::ThrowAt(engine::Rigidbody& src, const Vec3& target, float angle) {
-    if (!(angle > 0.0f && angle < 90.0f)) {
+    if (angle <= 0.0f || angle >= 90.0f) {
         return;
     }
     const float radians = glm::radians(angle);
     const Vec3 way = target - src.Position();
     const float distance = std::hypot(way.x, way.z);
     const float range = distance + way.y / std::tan(radians);
-    if (!(range >= 0.0f)) {
+    if (std::isnan(range) || range < 0.0f) {
         return;
     }
     const float speed =

@@ -59,8 +59,7 @@ const TypeInfo* FirstNamed(TypeSequence types, std::string TypeInfo::*name,
 
 TypeSequence GetAllTypes(const engine::TypeRegistry& domain) {
     // A copy, as the caller may register a type in the middle of the walk.
-    const std::vector<const TypeInfo*> types = domain.Types();
-    for (const TypeInfo* type : types) {
+    for (const TypeInfo* type : std::vector(domain.Types())) {
         co_yield type;
     }
 }

@@ -1,5 +1,7 @@
 #include "presentation/menus/menu_stack.h"
 
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "core/extensions/kor_render_ext.h"
