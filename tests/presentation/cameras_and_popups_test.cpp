@@ -88,6 +88,15 @@ TEST_F(Cameras, ASecondShakeReplacesTheFirst) {
     EXPECT_THROW(manager->Shake(), engine::InvalidCastError);
 }
 
+TEST_F(Cameras, OneSwitchedOffInMidShakeComesBackStill) {
+    KorCameraManager::Instance()->Shake()->Shake(1, 2, 0.5f);
+    At("Front").SetActive(false);
+    At("Front").SetActive(true);
+    runtime.Advance(1.0f);
+
+    EXPECT_EQ(Find<engine::CameraNoise>("Front")->AmplitudeGain, 0.0f);
+}
+
 TEST_F(Cameras, AKeySwitchesToItsFirstMap) {
     engine::Input::QueueKey(engine::Key::S, true);
     runtime.Step();

@@ -60,6 +60,17 @@ TEST_F(Tutorials, ATapBesideTheTargetQuitsAndReopeningBeginsAnew) {
     EXPECT_TRUE(Find<KorTutorialItem>("Canvas/Damage")->IsRunning());
 }
 
+TEST_F(Tutorials, SwitchedOffInTheMiddleOfAStepCanBeBegunAgain) {
+    pointer.Click("Ok");
+    At("Canvas/Tutorial").SetActive(false);
+    At("Canvas/Tutorial").SetActive(true);
+
+    EXPECT_FALSE(IsShown("Canvas/Tutorial/DamagePoint/Hand"));
+    ASSERT_TRUE(IsShown("Canvas/Tutorial/Info/Ok"));
+    pointer.Click("Ok");
+    EXPECT_FALSE(IsOkShown());
+}
+
 TEST_F(Tutorials, WaitAtAStepWhoseItemIsMissing) {
     engine::DestroyImmediate(Find<KorTutorialItem>("Canvas/Beads"));
     pointer.Click("Ok");

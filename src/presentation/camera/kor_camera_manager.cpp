@@ -30,7 +30,7 @@ const std::vector<Ref<KorCameraBase>>& KorCameraManager::Cameras() {
 }
 
 Ref<KorCameraBase> KorCameraManager::At(int index) const {
-    return index >= 0 && index < std::ssize(cameras_) ? cameras_.begin()[index] : nullptr;
+    return index >= 0 && index < std::ssize(cameras_) ? cameras_[index] : nullptr;
 }
 
 Ref<IKorShake> KorCameraManager::Shake() const {

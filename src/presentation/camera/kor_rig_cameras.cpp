@@ -44,6 +44,14 @@ void KorRigVibrationCamera::StartShake(float amplitude, float frequency) {
     CamNoise()->FrequencyGain = frequency;
 }
 
+void KorRigVibrationCamera::HandleDisabled() {
+    // The routine does not outlast a deactivation, and the camera would come back shaking for good.
+    if (lastShakeRoutine_.IsRunning() && camNoise_) {
+        lastShakeRoutine_.Stop();
+        StopShake();
+    }
+}
+
 engine::Routine KorRigVibrationCamera::ShakeRoutine(float amplitude, float frequency,
                                                     float duration) {
     StartShake(amplitude, frequency);

@@ -36,6 +36,9 @@ public:
     void StartShake(float amplitude, float frequency) override;
     void StopShake() override { StartShake(0.0f, 0.0f); }
 
+protected:
+    void HandleDisabled() override;
+
 private:
     engine::Routine ShakeRoutine(float amplitude, float frequency, float duration);
 

@@ -26,8 +26,10 @@ void KorTutorialController::Describe(engine::TypeBuilder<KorTutorialController>&
 }
 
 void KorTutorialController::Open() {
-    LeaveStep();
-    index_ = -1;
+    // A walk that was switched off, not closed, has left the OK button hidden.
+    if (index_ >= 0) {
+        Rewind();
+    }
     initialInfoPanelParent_ = pnlInfo_->Parent();
 
     btnOk_->RemoveListeners();
@@ -37,17 +39,22 @@ void KorTutorialController::Open() {
 }
 
 void KorTutorialController::Close() {
+    Rewind();
+    GetSceneObject().SetActive(false);
+}
+
+void KorTutorialController::Rewind() {
     LeaveStep();
+    index_ = -1;
     ShowOkButtonInsteadOfIndicator(true);
     MoveUnder(*pnlInfo_, initialInfoPanelParent_);
-    GetSceneObject().SetActive(false);
 }
 
 void KorTutorialController::NextTutorialItem() {
     LeaveStep();
     const auto count = std::ssize(tutorialItemDefinitions_);
     while (++index_ < count) {
-        const KorTutorialItemDefinition& definition = tutorialItemDefinitions_.begin()[index_];
+        const KorTutorialItemDefinition& definition = tutorialItemDefinitions_[index_];
         if (!definition.IsEnabled) {
             continue;
         }

@@ -38,6 +38,8 @@ private:
 
     void StartStep(const KorTutorialItemDefinition& definition, KorTutorialItem& item);
     void LeaveStep();
+    /// Goes back to before the first step.
+    void Rewind();
     void ShowOkButtonInsteadOfIndicator(bool showOk) const;
 
     std::vector<KorTutorialItemDefinition> tutorialItemDefinitions_;
