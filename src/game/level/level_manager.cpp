@@ -11,7 +11,6 @@
 #include "game/data/data_manager.h"
 #include "game/economy/collectible_money.h"
 #include "game/economy/money_pop_up_handler.h"
-#include "game/locator/singleton.h"
 #include "game/locator/tav_core_events.h"
 #include "game/ui/ui_manager.h"
 #include "services/ads/kor_ads_manager.h"
@@ -31,10 +30,6 @@ constexpr float kFinishDelay = 0.3f;
 constexpr float kReloadDelay = 0.3f;
 constexpr int kRewardIcons = 10;
 
-Data::DataManager& Progress() {
-    return *Singleton::Instance()->DataManager();
-}
-
 /// A task of its own, so that whatever goes wrong with the ad stays out of the claim.
 engine::Task<> ShowInterstitial(Ref<IKorAdsManager> ads) {
     co_await ads->Online()->ShowInterstitialAdAsync();
@@ -51,6 +46,18 @@ void LevelManager::Describe(engine::TypeBuilder<LevelManager>& type) {
         .Field("LevelText", &LevelManager::LevelText)
         .Method("ClaimMoney", &LevelManager::ClaimMoney)
         .Method("StartGame", &LevelManager::StartGame);
+}
+
+Data::DataManager& LevelManager::DataManager() {
+    return *Singleton::Instance()->DataManager();
+}
+
+UI::UIManager& LevelManager::UIManager() {
+    return *Singleton::Instance()->UIManager();
+}
+
+Core::Money::MoneyPopUpHandler& LevelManager::MoneyPopUpHandler() {
+    return *Singleton::Instance()->MoneyPopUpHandler;
 }
 
 void LevelManager::Construct(const KorDependencies& deps) {
@@ -82,7 +89,7 @@ void LevelManager::CreateLevel() {
     const auto index = static_cast<std::size_t>(activeLevelIndex_ - 1);
     levels_[index]->Instantiate();
     After(kFinishDelay, [this] { PlaceFinish(); });
-    LevelText->SetText(fmt::format("Lvl {}", Progress().LevelText()));
+    LevelText->SetText(fmt::format("Lvl {}", DataManager().LevelText()));
     if (index < skyboxes_.size()) {
         engine::Environment::Current().Sky = skyboxes_[index];
     }
@@ -94,7 +101,8 @@ int LevelManager::ChooseTemplateNumber() const {
     }
     // Once every template has been played they come at random, all but the last.
     const int count = static_cast<int>(levels_.size());
-    return Progress().LevelText() > count ? engine::Random::Range(1, count) : Progress().Level();
+    return DataManager().LevelText() > count ? engine::Random::Range(1, count)
+                                             : DataManager().Level();
 }
 
 void LevelManager::PlaceFinish() const {
@@ -122,7 +130,7 @@ void LevelManager::OnSuccessEvent() {
     if (IsSuccess) {
         return;
     }
-    Data::DataManager& progress = Progress();
+    Data::DataManager& progress = DataManager();
     analytics_->NewDesignEvent(fmt::format("Level: {}    -", progress.LevelText()),
                                static_cast<float>(progress.LevelText()));
     IsSuccess = true;
@@ -130,20 +138,20 @@ void LevelManager::OnSuccessEvent() {
     const auto lastCoin = Core::Money::CollectibleMoney::LastCollectedMoney();
     endMoney_ =
         SaturatingAdd(lastCoin ? lastCoin->CollectedBonusMoneyCount : 0, totalPaintingValue_);
-    Singleton::Instance()->UIManager()->endPanel->SetEndMoneyText(endMoney_);
+    UIManager().endPanel->SetEndMoneyText(endMoney_);
 
     const int level = std::max(progress.Level(), 1);
     progress.SetLevel(level < LevelCount ? level + 1 : 1);
 }
 
 void LevelManager::AddMoney(int amount) {
-    Progress().SetMoney(SaturatingAdd(Progress().Money(), amount));
+    DataManager().SetMoney(SaturatingAdd(DataManager().Money(), amount));
     KorMessageBus::Publish<TavCoreEvents::OnMoneyAdded>();
 }
 
 void LevelManager::DecreaseMoney(int amount) {
     if (amount > 0) {
-        Progress().SetMoney(SaturatingAdd(Progress().Money(), -amount));
+        DataManager().SetMoney(SaturatingAdd(DataManager().Money(), -amount));
         KorMessageBus::Publish<TavCoreEvents::OnMoneyDecreased>();
     }
 }
@@ -157,16 +165,14 @@ void LevelManager::ClaimMoney() {
     if (std::exchange(isMoneyClaimed_, true)) {
         return;
     }
-    UI::UIManager& ui = *Singleton::Instance()->UIManager();
-    ui.CloseEndPanel();
+    UIManager().CloseEndPanel();
     ShowInterstitial(adsManager_);
-    const engine::Vec3 origin = ui.endPanel->EndMoneyText->GetTransform().Position();
-    Singleton::Instance()->MoneyPopUpHandler->ShowMoneyPopUp(kRewardIcons, origin,
-                                                             [self = Ref(this)] {
-                                                                 if (self) {
-                                                                     self->PayReward();
-                                                                 }
-                                                             });
+    const engine::Vec3 origin = UIManager().endPanel->EndMoneyText->GetTransform().Position();
+    MoneyPopUpHandler().ShowMoneyPopUp(kRewardIcons, origin, [self = Ref(this)] {
+        if (self) {
+            self->PayReward();
+        }
+    });
 }
 
 void LevelManager::PayReward() {

@@ -5,6 +5,7 @@
 #include "core/contracts/kor_dependencies.h"
 #include "engine/assets/template.h"
 #include "game/locator/game_component.h"
+#include "game/locator/singleton.h"
 
 namespace engine {
 class SkyMaterial;
@@ -28,6 +29,11 @@ public:
     static constexpr int kStoredLevel = -1;
 
     static void Describe(engine::TypeBuilder<LevelManager>& type);
+
+    // The locator's, at the moment of the call.
+    static Data::DataManager& DataManager();
+    static UI::UIManager& UIManager();
+    static Core::Money::MoneyPopUpHandler& MoneyPopUpHandler();
 
     /// The stored level wraps to 1 after this one.
     int LevelCount = 0;

@@ -21,6 +21,10 @@ float Bullet::DestroyTime() {
     return PlayerDataController::GetRange();
 }
 
+Misc::PoolManager& Bullet::PoolManager() {
+    return *Singleton::Instance()->PoolManager();
+}
+
 void Bullet::HandleCreated() {
     bulletData_ = Data::SO::SO_Bullet::Load(BulletType);
     rigidBody_ = GetComponent<engine::Rigidbody>();
@@ -60,7 +64,7 @@ void Bullet::DoDisable() {
     if (HasTrail()) {
         TrailRenderer->Clear();
     }
-    Singleton::Instance()->PoolManager()->ReturnBulletToPool(GetSceneObject());
+    PoolManager().ReturnBulletToPool(GetSceneObject());
 }
 
 void Bullet::CancelTimers() {

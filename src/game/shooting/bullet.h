@@ -9,6 +9,10 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace Korvane::Pellora::Misc {
+class PoolManager;
+}
+
 namespace Korvane::Pellora::Player::ShootingSystem {
 
 /// A pooled shot. It flies straight on, hurts the first damageable thing that it touches, and goes
@@ -23,6 +27,7 @@ public:
 
     /// The seconds that a shot fired now will fly.
     static float DestroyTime();
+    static Misc::PoolManager& PoolManager();
 
     ShootingSystem::BulletType BulletType = ShootingSystem::BulletType::Level1;
     engine::Ref<engine::TrailRenderer> TrailRenderer;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/transform.h"
+#include "game/locator/singleton.h"
 
 namespace engine {
 class Material;
@@ -32,6 +33,10 @@ protected:
 /// A bead picture, whose cells are the children of its first child.
 class BeadGrid : public engine::Component {
 public:
+    static const engine::Ref<Level::LevelManager>& LevelManager() {
+        return Singleton::Instance()->LevelManager();
+    }
+
     /// In order of their index.
     std::vector<engine::Ref<engine::Transform>> Items;
 
