@@ -1,6 +1,6 @@
 #include "level/level/tav_level_analytics_service.h"
 
-#include "level/events/listen.h"
+#include "core/messaging/listen.h"
 #include "level/events/tav_level_events.h"
 #include "services/analytics/kor_game_analytics.h"
 

@@ -1,6 +1,6 @@
 #include "level/level/tav_level_end_events_listener.h"
 
-#include "level/events/listen.h"
+#include "core/messaging/listen.h"
 #include "level/events/tav_level_events.h"
 
 namespace Korvane::HyperCasual::Level::Events::Listener {

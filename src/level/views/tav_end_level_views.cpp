@@ -1,8 +1,8 @@
 #include "level/views/tav_end_level_views.h"
 
 #include "core/effects/kor_effects_player.h"
+#include "core/messaging/listen.h"
 #include "engine/async/timers.h"
-#include "level/events/listen.h"
 
 namespace Korvane::HyperCasual::Presentation::View::Level {
 

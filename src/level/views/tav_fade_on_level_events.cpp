@@ -1,7 +1,7 @@
 #include "level/views/tav_fade_on_level_events.h"
 
+#include "core/messaging/listen.h"
 #include "engine/ui/ui_tweens.h"
-#include "level/events/listen.h"
 #include "level/events/tav_level_events.h"
 
 namespace Korvane::HyperCasual::UserInterface {

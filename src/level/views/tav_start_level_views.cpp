@@ -1,9 +1,9 @@
 #include "level/views/tav_start_level_views.h"
 
+#include "core/messaging/listen.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
-#include "level/events/listen.h"
 #include "level/events/tav_level_events.h"
 
 namespace Korvane::HyperCasual::Presentation::View::Level {

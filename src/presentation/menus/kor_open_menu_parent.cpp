@@ -1,20 +1,15 @@
 #include "presentation/menus/kor_open_menu_parent.h"
 
-#include "core/messaging/kor_message_bus.h"
+#include "core/messaging/listen.h"
 
 namespace Korvane::Engine::Presentation::View::Menu {
 
 void KorOpenMenuParent::RegisterEventHandlers() {
     using Events::KorMenuEvents;
-    using Reactive::KorMessageBus::OnEvent;
 
     UpdateParent();
-    OnEvent<KorMenuEvents::OnShow>()
-        .Subscribe([this](const KorMenuEvents::OnShow& message) { HandleOnShow(message); })
-        .AddTo(Lifetime());
-    OnEvent<KorMenuEvents::OnHide>()
-        .Subscribe([this](const KorMenuEvents::OnHide& message) { HandleOnHide(message); })
-        .AddTo(Lifetime());
+    Listen<KorMenuEvents::OnShow>(*this, [this](const auto& message) { HandleOnShow(message); });
+    Listen<KorMenuEvents::OnHide>(*this, [this](const auto& message) { HandleOnHide(message); });
 }
 
 void KorOpenMenuParent::UpdateParent() {

@@ -43,7 +43,7 @@ void KorQuest::Construct(const KorDependencies& /*dependencies*/) {
 void KorQuest::NextCondition() {
     conditionWatch_.Dispose();
     for (; CurrentConditionIndex < std::ssize(conditions_); ++CurrentConditionIndex) {
-        CurrentCondition = conditions_.at(static_cast<std::size_t>(CurrentConditionIndex));
+        CurrentCondition = conditions_.at(CurrentConditionIndex);
         CurrentCondition->Construct({this});
         if (!CurrentCondition->Check()) {
             conditionWatch_ = CurrentCondition->OnMet().Subscribe(

@@ -7,7 +7,7 @@
 #include "config/custom_asset/kor_custom_asset_config_locator.h"
 #include "core/async/kor_async_util.h"
 #include "core/extensions/kor_render_ext.h"
-#include "core/messaging/kor_message_bus.h"
+#include "core/messaging/listen.h"
 #include "engine/scene/transform.h"
 
 namespace Korvane::Engine::Quest {
@@ -29,12 +29,10 @@ void KorQuestManager::HandleDestroyed() {
 }
 
 void KorQuestManager::RegisterEventHandlers() {
-    Reactive::KorMessageBus::OnEvent<KorQuestEvents::OnStarted>()
-        .Subscribe([this](const auto& message) { HandleOnStarted(message); })
-        .AddTo(messages_);
-    Reactive::KorMessageBus::OnEvent<KorQuestEvents::OnCompleted>()
-        .Subscribe([this](const auto& message) { HandleOnCompleted(message); })
-        .AddTo(messages_);
+    Listen<KorQuestEvents::OnStarted>(*this,
+                                      [this](const auto& message) { HandleOnStarted(message); });
+    Listen<KorQuestEvents::OnCompleted>(
+        *this, [this](const auto& message) { HandleOnCompleted(message); });
 }
 
 const std::vector<engine::Ref<Model::KorQuest>>& KorQuestManager::Quests() {

@@ -45,7 +45,8 @@ protected:
     void HandleDrawGizmos() override;
 
     virtual void RegisterEventHandlers();
-    virtual void UnRegisterEventHandlers() { messages_.Clear(); }
+    /// Has nothing to do: the subscriptions end with the component.
+    virtual void UnRegisterEventHandlers() {}
 
     virtual void HandleOnStarted(const Events::KorQuestEvents::OnStarted& message) {
         AddToActiveQuest(message.Quest);
@@ -60,7 +61,6 @@ protected:
 private:
     std::vector<engine::Ref<Model::KorQuest>> quests_;
     std::vector<QuestRef> activeQuests_;
-    engine::CompositeDisposable messages_;
 };
 
 }  // namespace Korvane::Engine::Quest

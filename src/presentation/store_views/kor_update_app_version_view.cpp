@@ -1,7 +1,7 @@
 #include "presentation/store_views/kor_update_app_version_view.h"
 
 #include "core/async/kor_async_util.h"
-#include "core/messaging/kor_message_bus.h"
+#include "core/messaging/listen.h"
 #include "presentation/store_views/store_links.h"
 
 namespace Korvane::Engine::Presentation::View::Web::Api::Store {
@@ -19,12 +19,10 @@ void KorUpdateAppVersionView::HandleCreated() {
 }
 
 void KorUpdateAppVersionView::RegisterEventHandlers() {
-    Reactive::KorMessageBus::OnEvent<VersionEvents::OnLatest>()
-        .Subscribe([this](const auto& message) { HandleOnVersionLatestEvent(message); })
-        .AddTo(Lifetime());
-    Reactive::KorMessageBus::OnEvent<VersionEvents::OnUpdate>()
-        .Subscribe([this](const auto& message) { HandleOnVersionUpdateEvent(message); })
-        .AddTo(Lifetime());
+    Listen<VersionEvents::OnLatest>(
+        *this, [this](const auto& message) { HandleOnVersionLatestEvent(message); });
+    Listen<VersionEvents::OnUpdate>(
+        *this, [this](const auto& message) { HandleOnVersionUpdateEvent(message); });
     StorePromptView::RegisterEventHandlers();
 }
 

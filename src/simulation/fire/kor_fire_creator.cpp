@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "core/messaging/kor_message_bus.h"
+#include "core/messaging/listen.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/async/timers.h"
@@ -71,11 +71,9 @@ void KorFireCreator::HandleCreated() {
 
 void KorFireCreator::HandleStarted() {
     using Extinguish::Events::KorFireExtinguishHitEvent;
-    Reactive::KorMessageBus::OnEvent<KorFireExtinguishHitEvent>()
-        .Subscribe([this](const KorFireExtinguishHitEvent& hit) {
-            CoolWorldPosition(hit.Position, hit.Strength * coolerStrength_);
-        })
-        .AddTo(Lifetime());
+    Listen<KorFireExtinguishHitEvent>(*this, [this](const KorFireExtinguishHitEvent& hit) {
+        CoolWorldPosition(hit.Position, hit.Strength * coolerStrength_);
+    });
     engine::Timer(kStartDelay, [this] { StartSimulation(); }).AddTo(Lifetime());
 }
 

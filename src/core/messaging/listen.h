@@ -5,7 +5,7 @@
 #include "core/messaging/kor_message_bus.h"
 #include "engine/scene/component.h"
 
-namespace Korvane::HyperCasual {
+namespace Korvane {
 
 /// Has `handler` hear each `Message` on the bus until `owner` is destroyed.
 template <class Message, class Handler>
@@ -15,4 +15,4 @@ void Listen(engine::Component& owner, Handler handler) {
         .AddTo(owner.Lifetime());
 }
 
-}  // namespace Korvane::HyperCasual
+}  // namespace Korvane
