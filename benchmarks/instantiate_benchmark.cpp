@@ -25,7 +25,8 @@ void Instantiate(benchmark::State& state) {
     runtime.WriteAsset("Pile", R"({"Children": [{
         "Name": "Crate",
         "Components": {"Crate": {"Health": 5, "Coins": 2, "Drift": [0, 1, 0], "Pile": ".."}},
-        "Repeat": {"Step": [0, 0, 1], "Count": )" + std::to_string(state.range(0)) + "}}]}");
+        "Repeat": {"Step": [0, 0, 1], "Count": )" +
+                                   std::to_string(state.range(0)) + "}}]}");
     const auto pile = engine::Assets::Load<engine::Template>("Pile");
 
     for ([[maybe_unused]] auto iteration : state) {

@@ -67,8 +67,8 @@ TEST(Timers, FireOnExactFramesAndFollowTheirClock) {
     std::vector<std::int64_t> scaled;
     std::vector<std::int64_t> unscaled;
     const auto first = Interval(0.2f, [&] { scaled.push_back(Time::FrameCount()); });
-    const auto second =
-        Timer(0.5f, [&] { unscaled.push_back(Time::FrameCount()); }, TimeMode::Unscaled);
+    const auto second = Timer(
+        0.5f, [&] { unscaled.push_back(Time::FrameCount()); }, TimeMode::Unscaled);
     runtime.Step(24);
     Time::SetScale(0.0f);
     runtime.Step(60);

@@ -155,7 +155,9 @@ Asset& AssetLibrary::Create(const TypeInfo& type) {
 }
 
 void AssetLibrary::Remove(Asset& asset) {
-    const auto find = [&] { return std::ranges::find(assets_, &asset, &std::unique_ptr<Asset>::get); };
+    const auto find = [&] {
+        return std::ranges::find(assets_, &asset, &std::unique_ptr<Asset>::get);
+    };
     if (const auto owner = find(); owner != assets_.end()) {
         const std::unique_ptr<Asset> removed = std::move(*owner);
         assets_.erase(owner);

@@ -210,7 +210,8 @@ private:
             BuildObject(json, &parent, Vec3(0.0f));
             return;
         }
-        for (Repetition& copy : repeat ? ExpandRepeat(json, *repeat) : ExpandPicture(json, *picture)) {
+        for (Repetition& copy :
+             repeat ? ExpandRepeat(json, *repeat) : ExpandPicture(json, *picture)) {
             const JsonDocument& text = *expansions_.emplace_back(std::move(copy.Text));
             BuildObject(text.Reader(), &parent, copy.Offset);
         }
@@ -225,8 +226,8 @@ private:
                 if (name == "Enabled") {
                     component->SetEnabled(value.Bool());
                 } else {
-                    JsonPolicy::ReadField(component->GetType(), dynamic_cast<void*>(component), name,
-                                          value);
+                    JsonPolicy::ReadField(component->GetType(), dynamic_cast<void*>(component),
+                                          name, value);
                 }
             }
         }

@@ -19,7 +19,8 @@ std::vector<Repetition> ExpandRepeat(const JsonReader& child, const JsonReader& 
     const auto values = repeat.Find("Values");
     const auto as = repeat.Find("As");
     const auto step = ReadAs<Vec3>(repeat.Member("Step"));
-    const std::size_t count = values ? values->Size() : repeat.Member("Count").Integer(0, kMostCopies);
+    const std::size_t count =
+        values ? values->Size() : repeat.Member("Count").Integer(0, kMostCopies);
 
     std::vector<Repetition> copies;
     for (std::size_t i = 0; i < count; ++i) {
@@ -61,8 +62,9 @@ std::vector<Repetition> ExpandPicture(const JsonReader& child, const JsonReader&
             JsonDocument index;
             index.Writer().Integer(std::ssize(copies));
             const Arguments arguments = {{"Value", *value}, {"Index", index.Reader()}};
-            copies.push_back({std::make_unique<JsonDocument>(child, arguments),
-                              right * fromCentre(x, letters.size()) + up * fromCentre(y, rows.Size())});
+            copies.push_back(
+                {std::make_unique<JsonDocument>(child, arguments),
+                 right * fromCentre(x, letters.size()) + up * fromCentre(y, rows.Size())});
         }
     }
     return copies;

@@ -94,7 +94,8 @@ template <class T, class... Types>
 concept OneOf = (std::same_as<T, Types> || ...);
 
 template <class T>
-concept PlainValue = OneOf<T, bool, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color, Rect>;
+concept PlainValue =
+    OneOf<T, bool, float, double, std::string, Vec2, Vec3, Vec4, Quat, Color, Rect>;
 
 /// Vectors are lists, or one number for all axes; a rotation is its Euler angles; a colour is
 /// "#RRGGBB", "#RRGGBBAA" or a list of channels.

@@ -335,7 +335,8 @@ JsonWriter JsonWriter::Member(std::string_view name) const {
 JsonDocument::JsonDocument(std::string name)
     : name_(std::move(name)), root_(std::make_unique<Json>()) {}
 
-JsonDocument::JsonDocument(std::string_view text, std::string name) : JsonDocument(std::move(name)) {
+JsonDocument::JsonDocument(std::string_view text, std::string name)
+    : JsonDocument(std::move(name)) {
     if (NestsTooDeeply(text)) {
         throw DataError(fmt::format("{}: nested more than {} deep", name_, kDeepestNesting));
     }

@@ -136,8 +136,8 @@ public:
     /// Throws `DataError`. Safe on any bytes: nesting is limited.
     JsonDocument(std::string_view text, std::string name);
 
-    /// A copy of `source` in which each text "$Name" is replaced by the first argument of that name.
-    /// The document of `source` must outlive it.
+    /// A copy of `source` in which each text "$Name" is replaced by the first argument of that
+    /// name. The document of `source` must outlive it.
     JsonDocument(const JsonReader& source,
                  const std::vector<std::pair<std::string_view, JsonReader>>& arguments);
 

@@ -117,8 +117,8 @@ void SceneObject::Wake(Component& component) {
 }
 
 Object* SceneObject::FindOnSelf(Test test) const {
-    const auto found =
-        std::ranges::find_if(components_, [test](const auto& component) { return test(*component); });
+    const auto found = std::ranges::find_if(
+        components_, [test](const auto& component) { return test(*component); });
     return found == components_.end() ? nullptr : found->get();
 }
 

@@ -82,7 +82,8 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 void Transform::SetParent(Ref<Transform> parent, Keep keep) {
     Transform* newParent = parent.Get();
     if (newParent && newParent->IsChildOf(*this)) {
-        throw ArgumentError(fmt::format("'{}' cannot be put below itself.", GetSceneObject().Name()));
+        throw ArgumentError(
+            fmt::format("'{}' cannot be put below itself.", GetSceneObject().Name()));
     }
     if (newParent == parent_) {
         return;

@@ -75,7 +75,8 @@ void World::Refresh(Component& component) {
         component.isCreated_ = true;
         Guarded([&] { component.HandleCreated(); }, &component);
     }
-    const bool shouldRun = object.activeInHierarchy_ && component.enabled_ && !component.isDestroyed_;
+    const bool shouldRun =
+        object.activeInHierarchy_ && component.enabled_ && !component.isDestroyed_;
     if (shouldRun == component.isRunning_) {
         return;
     }
@@ -167,7 +168,8 @@ World::Components World::CreatedComponents(const SceneObject& object) {
 
 World::Components World::ActiveComponents() {
     Components components = SceneObject::FindAll<Component>();
-    std::erase_if(components, [](const Ref<Component>& component) { return !component->isCreated_; });
+    std::erase_if(components,
+                  [](const Ref<Component>& component) { return !component->isCreated_; });
     SortByExecutionOrder(components);
     return components;
 }
