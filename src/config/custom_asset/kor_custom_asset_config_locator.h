@@ -31,6 +31,7 @@ private:
     static engine::Generator<engine::Ref<T>> Select(
         engine::Ref<IKorCustomAssetConfigLoadService> service) {
         // By index, because the list may grow between two steps.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < service->Configs().size(); ++i) {
             if (const engine::Ref<T> config = service->Configs()[i].As<T>()) {
                 co_yield config;

@@ -84,8 +84,8 @@ public:
 
     /// Empty for all the assets. It counts only until the first request.
     static const std::string& InstanceLookupPath() { return engine::PerLaunch<Lookup>().Path; }
-    static void SetInstanceLookupPath(std::string path) {
-        engine::PerLaunch<Lookup>().Path = std::move(path);
+    static void SetInstanceLookupPath(const std::string& path) {
+        engine::PerLaunch<Lookup>().Path = path;
     }
 
 protected:

@@ -166,6 +166,8 @@ void AssetLibrary::Remove(Asset& asset) {
 }
 
 void AssetLibrary::DisableAll() {
+    // By index, since a disabled asset may create another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < assets_.size(); ++i) {
         Guarded([&] { assets_[i]->HandleDisabled(); });
     }

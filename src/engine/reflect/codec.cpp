@@ -99,26 +99,26 @@ void WritePlain(const Rect& value, const JsonWriter& json) {
 
 }  // namespace
 
-template <PlainValue T>
-void Codec<T>::Read(T& value, const JsonReader& json) {
+template <class T>
+void detail::PlainCodec<T>::Read(T& value, const JsonReader& json) {
     ReadPlain(value, json);
 }
 
-template <PlainValue T>
-void Codec<T>::Write(const T& value, const JsonWriter& json) {
+template <class T>
+void detail::PlainCodec<T>::Write(const T& value, const JsonWriter& json) {
     WritePlain(value, json);
 }
 
-template struct Codec<bool>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<Quat>;
-template struct Codec<Color>;
-template struct Codec<Rect>;
+template struct detail::PlainCodec<bool>;
+template struct detail::PlainCodec<float>;
+template struct detail::PlainCodec<double>;
+template struct detail::PlainCodec<std::string>;
+template struct detail::PlainCodec<Vec2>;
+template struct detail::PlainCodec<Vec3>;
+template struct detail::PlainCodec<Vec4>;
+template struct detail::PlainCodec<Quat>;
+template struct detail::PlainCodec<Color>;
+template struct detail::PlainCodec<Rect>;
 
 void detail::ThrowUnwritable(const std::type_info& type) {
     throw DataError(QualifiedName(type) + " cannot be written as JSON.");

@@ -99,11 +99,17 @@ concept PlainValue =
 
 /// Vectors are lists, or one number for all axes; a rotation is its Euler angles; a colour is
 /// "#RRGGBB", "#RRGGBBAA" or a list of channels.
-template <PlainValue T>
-struct Codec<T> {
+namespace detail {
+/// Written once in the source for each plain type, so that only one file parses their forms.
+template <class T>
+struct PlainCodec {
     static void Read(T& value, const JsonReader& json);
     static void Write(const T& value, const JsonWriter& json);
 };
+}  // namespace detail
+
+template <PlainValue T>
+struct Codec<T> : detail::PlainCodec<T> {};
 
 template <OneOf<int, unsigned, std::uint8_t, std::int64_t> T>
 struct Codec<T> {

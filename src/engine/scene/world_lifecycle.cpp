@@ -135,6 +135,8 @@ void World::RunStep(Component::Step step, void (Component::*handler)()) {
     if (!std::exchange(steps_[step].IsSorted, true)) {
         SortByExecutionOrder(entries);
     }
+    // By index up to the count at the start: components created during the walk wait a frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
         if (Component* component = entries[i].Get(); component && component->isRunning_) {
             Guarded([&] { (component->*handler)(); }, component);
@@ -215,6 +217,7 @@ void World::Validate(const SceneObject& prototype) {
 void World::DestroyPending() {
     const double now = Time::Now() + Time::kTolerance;
     // By index, since a destruction can ask for further ones.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < pendingDestructions_.size(); ++i) {
         if (const PendingDestruction pending = pendingDestructions_[i]; pending.Time <= now) {
             pendingDestructions_[i].Target = nullptr;

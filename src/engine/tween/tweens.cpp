@@ -22,6 +22,7 @@ Tween Play(std::shared_ptr<TweenState> state) {
 /// Leaves out the tweens that begin during the walk, and the members of sequences.
 void ForEachPlaying(const auto& visit) {
     const auto& states = PerLaunch<Playing>().States;
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = states.size(); i < count; ++i) {
         if (TweenState& state = *states[i]; !state.IsMember && !state.IsOver()) {
             visit(state);

@@ -51,7 +51,7 @@ void Walk(const Transform& transform, Inherited state, const Visitor& visit) {
     for (const Transform* child : transform.Children()) {
         const auto canvas = child->GetComponent<Canvas>();
         if (child->GetSceneObject().ActiveSelf() &&
-            !(canvas && canvas->Space == CanvasSpace::Screen)) {
+            (!canvas || canvas->Space != CanvasSpace::Screen)) {
             Walk(*child, state, visit);
         }
     }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/assets/application.h"
 #include "engine/base/time.h"
 #include "engine/log/log.h"

@@ -1,5 +1,7 @@
 #include "sdk/remote_config/local_remote_config.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/application.h"
 #include "engine/net/web.h"
 #include "engine/reflect/json.h"

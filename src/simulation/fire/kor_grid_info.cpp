@@ -141,6 +141,8 @@ void KorGridInfo::EndInitialization() {
 
 void KorGridInfo::Validate() const {
     RequireLengths(XLength, YLength, ZLength);
+    // Written so that a NaN fails too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(CellSize.x > 0 && CellSize.y > 0 && CellSize.z > 0)) {
         throw engine::ArgumentError("CellSize must be above 0 on every axis.");
     }

@@ -47,7 +47,8 @@ constexpr SampleWeights kWeights;
 using SampledCells = std::array<int, SampleWeights::kPaddedCount>;
 
 /// The index of the cell of each sample of a triangle whose corners are cell coordinates.
-SampledCells SampleTriangle(const KorGridInfo& grid, Vec3 c1, Vec3 c2, Vec3 c3) {
+SampledCells SampleTriangle(const KorGridInfo& grid, const Vec3& c1, const Vec3& c2,
+                            const Vec3& c3) {
     // Every index is exact as a float, which the oldest vector units multiply faster than integers.
     const auto xLength = static_cast<float>(grid.XLength);
     const auto yLength = static_cast<float>(grid.YLength);
