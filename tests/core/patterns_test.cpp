@@ -36,6 +36,7 @@ std::string TakeTrace() {
 TEST(MessageBus, DeliversByExactClassInOrderAndInnerMessagesFirst) {
     using namespace Engine::Events;
     const support::TestRuntime runtime;
+    Bus::Publish<KorGameIsStartedEvent>();  // Nobody hears it, now or later.
     const auto base = Bus::OnEvent<KorBaseEngineEvent>().Subscribe([] { Note("base "); });
     const auto inner = Bus::OnEvent<KorTimeIsUpEvent>().Subscribe([] { Note("inner "); });
     auto first = Bus::OnEvent<KorGameIsStartedEvent>().Subscribe([] {
@@ -181,13 +182,18 @@ TEST(AsyncUtil, DelaysInGameTimeUnlessCancelled) {
     EXPECT_EQ(TakeTrace(), "later");
 }
 
-TEST(AsyncUtil, RunsInTheFrameThatTheConditionComesTrue) {
+TEST(AsyncUtil, RunsInTheFrameThatTheConditionComesTrueUnlessCancelled) {
     support::TestRuntime runtime;
     const auto isThirdFrame = [] { return engine::Time::FrameCount() >= 3; };
     const auto noteFrame = [] { Note(std::to_string(engine::Time::FrameCount())); };
 
+    engine::CancellationSource source;
     EXPECT_FALSE(KorAsyncUtil::ExecuteOrWaitUntil(isThirdFrame, noteFrame));
-    runtime.Step(5);
+    KorAsyncUtil::ExecuteOrWaitUntil(
+        isThirdFrame, [] { Note("cancelled"); }, engine::FramePhase::Update, source.Token());
+    runtime.Step(2);
+    source.Cancel();
+    runtime.Step(3);
     EXPECT_TRUE(KorAsyncUtil::ExecuteOrWaitUntil(isThirdFrame, noteFrame));
 
     EXPECT_EQ(TakeTrace(), "35");
