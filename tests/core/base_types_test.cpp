@@ -5,6 +5,7 @@
 #include "core/dorelik/debug.h"
 #include "core/dorelik/debug_trace_listener.h"
 #include "core/extensions/kor_collection_ext.h"
+#include "core/hardcoded/kor_hard_codeds.h"
 #include "core/rich_text/kor_rich_text_ext.h"
 #include "core/utils/kor_file_util.h"
 #include "core/utils/kor_type_util.h"
@@ -29,6 +30,8 @@ struct Dog : Mammal {
 struct Keeper {};
 
 }  // namespace Zoo
+
+struct Stray {};
 
 namespace Korvane::Extensions {
 namespace {
@@ -194,6 +197,30 @@ TEST(Types, RegisteredLateAreMissingOnlyFromTheCache) {
     EXPECT_EQ(KorTypeUtil::GetTypeWithNameCached("Keeper"), nullptr);
     EXPECT_EQ(All(std::move(notYetWalked)).size(), 2U);
     EXPECT_EQ(All(KorTypeUtil::GetTypesUnderNamespaceCached(TypeOf<Zoo::Keeper>())).size(), 1U);
+}
+
+TEST(Types, UnderANamespaceAreOnlyThoseThatHaveOne) {
+    const support::TestRuntime runtime(
+        [](auto& types) { types.template Add<Zoo::Keeper, Stray>(); });
+
+    const auto named = All(KorTypeUtil::GetTypesUnderNamespace(""));
+    EXPECT_THAT(named, Contains(&TypeOf<Zoo::Keeper>()));
+    EXPECT_THAT(named, testing::Not(Contains(&TypeOf<Stray>())));
+    // A stray type gives no prefix, which only the walk finds out.
+    using Walk = KorTypeUtil::TypeSequence (*)(const engine::TypeInfo&);
+    const Walk walks[] = {&KorTypeUtil::GetTypesUnderNamespace,
+                          &KorTypeUtil::GetTypesUnderNamespaceCached};
+    for (const Walk walk : walks) {
+        auto sequence = walk(TypeOf<Stray>());
+        EXPECT_THROW(All(std::move(sequence)), engine::ArgumentError);
+    }
+}
+
+TEST(HardCodeds, NameEachAssetFolderWithAndWithoutItsSlash) {
+    namespace KorAssets = Engine::HardCodeds::KorAssets;
+    EXPECT_EQ(KorAssets::Prefabs.Get("Menu/Main"), "Prefabs/Menu/Main");
+    EXPECT_EQ(KorAssets::Data.Path_, "Data/");
+    EXPECT_EQ(KorAssets::PhysicMaterials.Path, "PhysicMaterials");
 }
 
 TEST(FileUtil, DeletesTheRestWhenOneIsMissing) {

@@ -135,6 +135,12 @@ TEST_F(EngineExt, PicksTheFirstOfTheNearest) {
     EXPECT_EQ(KorComponentExt::GetClosest(list, {0, 1, 0}), &a);
     EXPECT_FALSE(KorComponentExt::GetClosest<Transform>({nullptr}, {}));
     EXPECT_EQ(KorComponentExt::GetSoClosest(a1, list | std::views::drop(1)), &a);
+    EXPECT_FALSE(KorComponentExt::GetSoClosest(a1, std::vector<Ref<Transform>>()));
+
+    // Their squares differ by 4, but both distances round to 6145: the first must win.
+    a.SetPosition(root.Position() + Vec3(6145, 2, 0));
+    b.SetPosition(root.Position() + Vec3(6145, 0, 0));
+    EXPECT_EQ(KorComponentExt::GetSoClosest(root, std::vector<Ref<Transform>>{&a, &b}), &a);
 }
 
 TEST_F(EngineExt, DestroysAtOnceOutsidePlayAndSparesAssetFiles) {

@@ -38,11 +38,17 @@ TypeSequence Under(TypeSequence types, std::string nameSpace) {
     });
 }
 
-const std::string& NamespaceOf(const TypeInfo& type) {
-    if (type.Namespace.empty()) {
-        throw engine::ArgumentError(fmt::format("The type {} is in no namespace.", type.Name));
+/// A type in no namespace gives no prefix, and that shows only once the walk meets a type that has
+/// a namespace to test.
+TypeSequence UnderNamespaceOf(TypeSequence types, const TypeInfo& type) {
+    for (const TypeInfo* candidate : Under(std::move(types), "")) {
+        if (type.Namespace.empty()) {
+            throw engine::ArgumentError(fmt::format("The type {} is in no namespace.", type.Name));
+        }
+        if (candidate->Namespace.starts_with(type.Namespace)) {
+            co_yield candidate;
+        }
     }
-    return type.Namespace;
 }
 
 const TypeInfo* FirstNamed(TypeSequence types, std::string TypeInfo::*name,
@@ -73,11 +79,11 @@ TypeSequence GetTypesUnderNamespaceCached(std::string nameSpace) {
 }
 
 TypeSequence GetTypesUnderNamespace(const TypeInfo& type) {
-    return GetTypesUnderNamespace(NamespaceOf(type));
+    return UnderNamespaceOf(GetAllTypes(), type);
 }
 
 TypeSequence GetTypesUnderNamespaceCached(const TypeInfo& type) {
-    return GetTypesUnderNamespaceCached(NamespaceOf(type));
+    return UnderNamespaceOf(CachedTypes(), type);
 }
 
 const TypeInfo* GetType(std::string_view type) {

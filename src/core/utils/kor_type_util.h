@@ -19,7 +19,7 @@ TypeSequence GetAllTypes(const engine::TypeRegistry& domain = engine::TypeRegist
 TypeSequence GetTypesUnderNamespace(std::string nameSpace);
 TypeSequence GetTypesUnderNamespaceCached(std::string nameSpace);
 
-/// Throws `ArgumentError` for a type that is in no namespace.
+/// The walk throws `ArgumentError` for a type that is in no namespace.
 TypeSequence GetTypesUnderNamespace(const engine::TypeInfo& type);
 TypeSequence GetTypesUnderNamespaceCached(const engine::TypeInfo& type);
 
