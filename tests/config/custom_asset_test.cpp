@@ -146,6 +146,7 @@ TEST_F(ConfigurationAssets, AnUnreadableFileIsMovedAsideAndChangesNothing) {
 
 TEST_F(ConfigurationAssets, ALaterSceneBringsInNewAssetsOnly) {
     runtime.WriteAsset("Scenes/Other", "{}");
+    runtime.WriteAsset("Scenes/Unlisted", "{}");
     Launch();
     engine::Application::Current().Scenes = {"Scenes/Other"};
     Saver()->SaveAll();
@@ -155,6 +156,9 @@ TEST_F(ConfigurationAssets, ALaterSceneBringsInNewAssetsOnly) {
         runtime.WriteAsset("Elsewhere/"s + name, R"({"Type": "Diary"})");
         ASSERT_TRUE(engine::Assets::Load<Diary>("Elsewhere/"s + name));
     }
+    // Unlisted like the first scene, so of the same build index: nothing new is looked for.
+    runtime.LoadScene("Scenes/Unlisted");
+    EXPECT_FALSE(engine::Assets::Load<Diary>("Elsewhere/default")->IsInitialized());
 
     runtime.LoadScene("Scenes/Other");
     std::vector<std::string> found;
