@@ -3,12 +3,14 @@
 #include "arena.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/economy/collectible_money.h"
+#include "game/economy/money_pop_up_handler.h"
 #include "game/effects/vfx_manager.h"
 #include "game/finish/finish.h"
 #include "game/finish/multiplier.h"
@@ -44,6 +46,7 @@ using Obstacles = Arena;
 using Gates = Arena;
 using BonusArea = Arena;
 using Effects = Arena;
+using CoinFlights = Arena;
 
 TEST_F(Obstacles, KnockBeadsOffAndPushTheCharacterBack) {
     Open({{"data_upgrade_beadcount", 5}});
@@ -378,6 +381,31 @@ TEST_F(Effects, ComeFromTheirOwnQueuesAndGoBackThere) {
     EXPECT_EQ(point.ChildCount(), 3);
     runtime.Advance(8.0f);
     ExpectPoolIsWhole();
+}
+
+TEST_F(CoinFlights, CallBackOnceJustBeforeTheLastIconArrives) {
+    Open();
+    // Each icon waits 0.08 to 0.12 s on top of two legs of 0.35 to 0.45 s, then flies 0.3 s.
+    const struct {
+        int Count;
+        double Earliest, Latest;
+    } cases[] = {{0, 1.25, 1.25}, {1, 0.98, 1.22}, {10, 0.98, 1.22}};
+    for (const auto& [count, earliest, latest] : cases) {
+        SCOPED_TRACE(count);
+        int calls = 0;
+        const double start = engine::Time::Now();
+        double calledAfter = 0.0;
+        Singleton::Instance()->MoneyPopUpHandler->ShowMoneyPopUp(count, {540, 960, 0}, [&] {
+            ++calls;
+            calledAfter = engine::Time::Now() - start;
+        });
+        EXPECT_EQ(InUse(PoolManager::kMoneyPopUp), count);
+        runtime.Advance(1.4f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_GE(calledAfter, earliest - engine::Time::kStep);
+        EXPECT_LE(calledAfter, latest + engine::Time::kStep);
+        ExpectPoolIsWhole();
+    }
 }
 
 TEST_F(Effects, SoundOnlyWhileTheSwitchIsExactlyOne) {
