@@ -41,6 +41,27 @@ TEST_F(Locator, ASecondOneRemovesItselfAndLeavesTheFirst) {
     EXPECT_EQ(Singleton::Instance(), first);
 }
 
+TEST_F(Locator, FindsAFreshInstallAtTheDefaultsAndStoresEachChange) {
+    namespace Preferences = engine::Preferences;
+    Open();
+    const DataManager& data = Progress();
+    EXPECT_THAT((std::vector{data.Level(), data.LevelText(), data.Money(), data.DamageUpgrade(),
+                             data.BeadCountUpgrade(), data.InterstitialCounter(),
+                             data.HapticSetting(), data.SoundSetting(), data.HighScore()}),
+                ElementsAre(1, 1, 0, 1, 1, 1, 1, 1, 0));
+
+    Progress().SetSettings(false, true);
+    EXPECT_EQ(std::pair(data.HapticSetting(), data.SoundSetting()), std::pair(0, 1));
+    EXPECT_EQ(Preferences::GetInt("data_haptic_setting", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("data_sound_setting", -1), 1);
+
+    const auto unknown = static_cast<UpgradeButtonType>(2);
+    EXPECT_EQ(Progress().GetUpgradeButtonLevel(unknown), 0);
+    Progress().SetUpgradeButtonLevel(unknown);
+    EXPECT_FALSE(Preferences::HasKey("data_upgrade_damage"));
+    EXPECT_FALSE(Preferences::HasKey("data_upgrade_beadcount"));
+}
+
 TEST_F(Levels, PlayTheNearestTemplateAndMoveOnOnceWon) {
     const struct {
         int Stored, Played, Next;
@@ -131,6 +152,23 @@ TEST_F(Reward, InFlightWhenTheSceneGoesIsDropped) {
     runtime.Advance(2.0f);
     EXPECT_EQ(additions, 0);
     EXPECT_EQ(reloads, 0);
+}
+
+TEST_F(Reward, AndPurchasesChangeTheBalanceOnlyForAPositivePrice) {
+    Open({{"data_money", 50}});
+    const int& additions = Count<TavCoreEvents::OnMoneyAdded>();
+    const int& decreases = Count<TavCoreEvents::OnMoneyDecreased>();
+    for (const int price : {0, -5}) {
+        CurrentLevel().DecreaseMoney(price);
+    }
+    EXPECT_EQ(engine::Preferences::GetInt("data_money"), 50);
+    EXPECT_EQ(decreases, 0);
+
+    CurrentLevel().DecreaseMoney(30);
+    CurrentLevel().AddMoney(0);
+    CurrentLevel().AddMoney(-5);
+    EXPECT_EQ(engine::Preferences::GetInt("data_money"), 15);
+    EXPECT_EQ(std::pair(additions, decreases), std::pair(2, 1));
 }
 
 TEST_F(Reward, AndCountersStopAtTheEndOfTheRange) {

@@ -127,6 +127,17 @@ TEST_F(LevelViews, ASuccessPlaysTheEffectsWhereItSays) {
     EXPECT_EQ(confetti->GetTransform().Position(), engine::Vec3(7.0f));
 }
 
+TEST_F(LevelViews, AnEndViewWithNoButtonsAndNoEffectsStillShows) {
+    const auto view = runtime.Spawn(R"({"Components": {"TavSuccessLevelView": {}}})");
+    runtime.Advance(0.5f);
+    EXPECT_FALSE(view->ActiveSelf());
+    KorMessageBus::Publish<TavLevelEvents::OnSuccess>();
+    runtime.Advance(1.0f);
+    EXPECT_TRUE(view->ActiveSelf());
+    EXPECT_EQ(view->GetComponent<engine::CanvasGroup>()->Alpha, 1.0f);
+    EXPECT_THAT(runtime.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(LevelViews, TheLevelLabelFadesAWhileAfterItsLatestShow) {
     OpenScreen();
     const auto label = Part("Label").GetComponent<View::TavFakeLevelIndexTextView>();
