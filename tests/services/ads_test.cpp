@@ -208,6 +208,17 @@ TEST_F(AdsTest, AMissingAssetIsLoggedAndLeavesAdsOff) {
                 ElementsAre("Could not find any 'KorAdUnitIds' file under 'Nowhere/' path"));
 }
 
+TEST_F(AdsTest, WithoutAPlatformNameNoAdUnitIdsAreAskedFor) {
+    runtime.WriteAsset("Monetization/Ads/KorAdUnitIds", R"({"Type": "KorAdUnitIds"})");
+    engine::Application::Current().Platform = "";
+    const auto nameless = runtime.Add<KorAdmobAdsProvider>();
+
+    EXPECT_FALSE(nameless->AdUnitIds());
+    EXPECT_THAT(
+        runtime.TakeErrors(),
+        ElementsAre("Could not find any 'KorAdUnitIds' file under 'Monetization/Ads/' path"));
+}
+
 TEST_F(AdsTest, AnUnsupportedPlatformFallsBackWithAWarning) {
     struct Unsupported : KorAdmobAdsProvider {
         bool IsSupportedPlatform() const override { return false; }
