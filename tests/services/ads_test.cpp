@@ -79,6 +79,18 @@ TEST_F(AdsTest, AManagerWithNoProviderKeepsToTheFakeOne) {
     EXPECT_TRUE(result.IsReceivedReward);
 }
 
+TEST_F(AdsTest, AProviderTakesOnlyAnAnalyticsServiceFromItsDependencies) {
+    const auto provider = KorFakeAdsProvider::Instance().As<KorFakeAdsProvider>();
+    const auto analytics = Korvane::GameAnalytics::KorGameAnalytics::Instance();
+    provider->Construct({analytics});
+    for (const Korvane::KorDependencies& ignored :
+         {Korvane::KorDependencies{}, Korvane::KorDependencies{nullptr}}) {
+        provider->Construct(ignored);
+        EXPECT_EQ(provider->Analytics(), analytics);
+    }
+    EXPECT_THROW(provider->Construct({provider}), engine::InvalidCastError);
+}
+
 TEST_F(AdsTest, InitialisesOnceEvenWithAnAdapterThatIsNotReady) {
     network.Adapters["Late"] = {sdk::AdapterState::NotReady, "Timed out", 30};
     int announcements = 0;
