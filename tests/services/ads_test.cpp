@@ -79,6 +79,18 @@ TEST_F(AdsTest, AManagerWithNoProviderKeepsToTheFakeOne) {
     EXPECT_TRUE(result.IsReceivedReward);
 }
 
+TEST_F(AdsTest, AProviderTakesOnlyAnAnalyticsServiceFromItsDependencies) {
+    const auto provider = KorFakeAdsProvider::Instance().As<KorFakeAdsProvider>();
+    const auto analytics = Korvane::GameAnalytics::KorGameAnalytics::Instance();
+    provider->Construct({analytics});
+    for (const Korvane::KorDependencies& ignored :
+         {Korvane::KorDependencies{}, Korvane::KorDependencies{nullptr}}) {
+        provider->Construct(ignored);
+        EXPECT_EQ(provider->Analytics(), analytics);
+    }
+    EXPECT_THROW(provider->Construct({provider}), engine::InvalidCastError);
+}
+
 TEST_F(AdsTest, InitialisesOnceEvenWithAnAdapterThatIsNotReady) {
     network.Adapters["Late"] = {sdk::AdapterState::NotReady, "Timed out", 30};
     int announcements = 0;
@@ -206,6 +218,17 @@ TEST_F(AdsTest, AMissingAssetIsLoggedAndLeavesAdsOff) {
     EXPECT_EQ(Summary(provider->ShowInterstitialAdAsync().Result()), "loaded closed");
     EXPECT_THAT(runtime.TakeErrors(),
                 ElementsAre("Could not find any 'KorAdUnitIds' file under 'Nowhere/' path"));
+}
+
+TEST_F(AdsTest, WithoutAPlatformNameNoAdUnitIdsAreAskedFor) {
+    runtime.WriteAsset("Monetization/Ads/KorAdUnitIds", R"({"Type": "KorAdUnitIds"})");
+    engine::Application::Current().Platform = "";
+    const auto nameless = runtime.Add<KorAdmobAdsProvider>();
+
+    EXPECT_FALSE(nameless->AdUnitIds());
+    EXPECT_THAT(
+        runtime.TakeErrors(),
+        ElementsAre("Could not find any 'KorAdUnitIds' file under 'Monetization/Ads/' path"));
 }
 
 TEST_F(AdsTest, AnUnsupportedPlatformFallsBackWithAWarning) {

@@ -56,10 +56,13 @@ public:
         config_ = config.As<KorAdsConfig>();
     }
 
+    /// Without a platform name there is no asset to ask for, and the look-up fails at once.
     engine::Ref<KorAdUnitIds> AdUnitIds() override {
-        return LoadIfEmpty(adUnitIds_,
-                           fmt::format("Kor{}{}AdUnitIds", engine::Application::Current().Platform,
-                                       IsTestAdsEnabled() ? "Test" : ""));
+        const std::string& platform = engine::Application::Current().Platform;
+        return LoadIfEmpty(adUnitIds_, platform.empty()
+                                           ? std::string()
+                                           : fmt::format("Kor{}{}AdUnitIds", platform,
+                                                         IsTestAdsEnabled() ? "Test" : ""));
     }
     void SetAdUnitIds(engine::Ref<KorAdUnitIds> adUnitIds) override { adUnitIds_ = adUnitIds; }
 
@@ -121,7 +124,9 @@ private:
     template <class T>
     engine::Ref<T> LoadIfEmpty(engine::Ref<T>& asset, const std::string& name) {
         if (!asset && IsSupportedPlatform()) {
-            asset = engine::Assets::Load<T>(directory_ + name);
+            if (!name.empty()) {
+                asset = engine::Assets::Load<T>(directory_ + name);
+            }
             if (!asset) {
                 engine::Log::Error(fmt::format("Could not find any '{}' file under '{}' path",
                                                engine::TypeOf<T>().Name, directory_));
