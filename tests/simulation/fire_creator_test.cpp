@@ -188,6 +188,16 @@ TEST_F(FireCreatorThreads, AStoredGridThatIsBadOrForOtherMeshesIsReplaced) {
     }
 }
 
+TEST_F(FireCreatorThreads, AGridThatCannotBeKeptStillBurns) {
+    // A file where the grid's folder should be.
+    support::WriteFile(runtime_.DataDirectory() / "Data", "");
+    Place(kPersistent, kSetter);
+    AwaitExtraction();
+    EXPECT_THAT(runtime_.TakeErrors(), ElementsAre(HasSubstr("cannot be kept")));
+    EXPECT_FALSE(creator_->IsFireExtinguished());
+    EXPECT_EQ(std::ranges::count(creator_->Grid()->HitPoint, -25.0f), 8);
+}
+
 TEST_F(FireCreatorThreads, AnExtractionThatOutlivesItsCreatorDoesNothing) {
     Place(kPersistent);
     ASSERT_TRUE(runtime_.StepUntil([] { return bool(SceneObject::Find("Fire/FireEffect")); }));

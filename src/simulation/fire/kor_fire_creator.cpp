@@ -110,7 +110,7 @@ void KorFireCreator::StartSimulation() {
         cellCount_, GetTransform(),
         [self = engine::Ref(this), location, origin = Origin()](KorGridInfo grid) {
             if (self) {
-                Serialization::Json::KorGridInfoJsonWriter(location).Write(grid);
+                self->KeepGrid(location, grid);
                 self->StartFire(std::move(grid), origin);
             }
         });
@@ -144,6 +144,17 @@ std::optional<KorGridInfo> KorFireCreator::ReadStoredGrid(
         engine::Log::Error(fmt::format("The fire's grid is extracted afresh. {}", flaw.what()),
                            this);
         return std::nullopt;
+    }
+}
+
+void KorFireCreator::KeepGrid(const Serialization::GridLocation& location,
+                              const KorGridInfo& grid) const {
+    // Without the file the next run extracts again, which is slow but no reason to keep the fire
+    // from burning now.
+    try {
+        Serialization::Json::KorGridInfoJsonWriter(location).Write(grid);
+    } catch (const engine::IoError& flaw) {
+        engine::Log::Error(fmt::format("The fire's grid cannot be kept. {}", flaw.what()), this);
     }
 }
 

@@ -56,6 +56,9 @@ private:
     Meshes PrepareMeshes() const;
     std::optional<Model::KorGridInfo> ReadStoredGrid(const Serialization::GridLocation& location,
                                                      std::size_t meshCount) const;
+    /// Logs a file that cannot be written.
+    void KeepGrid(const Serialization::GridLocation& location,
+                  const Model::KorGridInfo& grid) const;
     void StartFire(Model::KorGridInfo grid, const engine::Vec3& origin);
     void StartSpread();
     void StartDisplay();
