@@ -1,4 +1,7 @@
 #include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -11,12 +14,22 @@ namespace {
 using support::Process;
 using testing::HasSubstr;
 
-/// The game, with nothing in its environment but a home of its own and `display`.
+/// The game, with nothing in its environment but a home of its own, `display`, and what the leak
+/// checker of a sanitizer build is told.
 Process StartGame(const support::TempDirectory& home, const std::string& display) {
     const auto program = engine::Runtime::ShippedAssets() / "../../../bin/pellora";
-    return Process({"env", "--ignore-environment", "--default-signal=INT",
-                    "HOME=" + home.Path().string(), "XDG_RUNTIME_DIR=" + home.Path().string(),
-                    "DISPLAY=" + display, "ALSOFT_DRIVERS=null", program.lexically_normal()});
+    std::vector<std::string> command = {"env",
+                                        "--ignore-environment",
+                                        "--default-signal=INT",
+                                        "HOME=" + home.Path().string(),
+                                        "XDG_RUNTIME_DIR=" + home.Path().string(),
+                                        "DISPLAY=" + display,
+                                        "ALSOFT_DRIVERS=null"};
+    if (const char* leaks = std::getenv("LSAN_OPTIONS")) {
+        command.push_back(std::string("LSAN_OPTIONS=") + leaks);
+    }
+    command.push_back(program.lexically_normal());
+    return Process(command);
 }
 
 TEST(Program, SaysSoAndFailsWithoutADisplay) {

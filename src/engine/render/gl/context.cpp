@@ -4,7 +4,32 @@
 
 #include "engine/base/errors.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine::gl {
+
+namespace {
+
+/// The graphics driver keeps what it allocates in its own statics, and is unloaded when its last
+/// context goes. Unloaded, those statics vanish, and the leak checker would take everything they
+/// held for lost. So a build that checks for leaks keeps every library loaded so far to the end.
+void KeepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 Subsystem::Subsystem(Uint32 flag, std::initializer_list<Hint> hints) : flag_(flag) {
     for (const auto& [name, value] : hints) {
@@ -38,6 +63,7 @@ Context::Context(const std::string& title, int width, int height, Uint32 windowF
     if (!context_) {
         throw Error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
     }
+    KeepLoadedLibraries();
 }
 
 }  // namespace engine::gl
