@@ -36,6 +36,7 @@ TEST(RichText, WhatIsMalformedShowsAsItIsWritten) {
         {"<color=#12>a</color>", "<color=#12>a</color>"},
         {"<size=nan><size=><pos><b=1>", "<size=nan><size=><pos><b=1>"},
         {"a\xff\xc3\xa9", "a??"},
+        {"<size=3.4e38%>a<pos=3.4e38>b<size=-1e38>", "<size=3.4e38%>a<pos=3.4e38>b<size=-1e38>"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Shown(TextLayout(text, {}, {})), shown) << text;

@@ -26,6 +26,9 @@ std::optional<Color> ParseColor(std::string_view text) {
     return Color::FromHtml(named == std::end(kNames) ? text : named->second);
 }
 
+/// Sizes and places beyond this many pixels are malformed: summed in a layout they would overflow.
+constexpr float kLongestLength = 100'000.0f;
+
 /// A number, or with "%" a share of `whole`.
 std::optional<float> ParseLength(std::string_view text, float whole) {
     float unit = 1.0f;
@@ -39,7 +42,7 @@ std::optional<float> ParseLength(std::string_view text, float whole) {
     float number = 0.0f;
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc() || end != last || !std::isfinite(number * unit)) {
+    if (error != std::errc() || end != last || !(std::abs(number * unit) <= kLongestLength)) {
         return std::nullopt;
     }
     return number * unit;
