@@ -100,7 +100,7 @@ concept PlainValue =
 /// Vectors are lists, or one number for all axes; a rotation is its Euler angles; a colour is
 /// "#RRGGBB", "#RRGGBBAA" or a list of channels.
 namespace detail {
-/// Written once in the source for each plain type, so that only one file parses their forms.
+/// Defined in codec.cpp for each plain type, so that their forms are read in one place.
 template <class T>
 struct PlainCodec {
     static void Read(T& value, const JsonReader& json);
