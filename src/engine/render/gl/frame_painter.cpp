@@ -80,6 +80,12 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // The sky needs no shadows, so a software renderer fills it while this thread places the
+    // shadows' casters, instead of leaving its other threads idle until then.
+    world_.Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    PaintSky(frame.View);
     meshes_.PaintShadowMap(frame);
     world_.Bind();
     PaintWorld(frame, box.Size());
@@ -90,9 +96,6 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
 }
 
 void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    PaintSky(frame.View);
     meshes_.PaintOutlines(frame);
     meshes_.BeginSurfaces(frame);
     for (const auto& [queue, vertices] : frame.Ribbons) {

@@ -13,7 +13,7 @@ class MeshPainter {
 public:
     MeshPainter(Uploads& uploads, FrameStats& stats);
 
-    /// Comes first, and may leave its own framebuffer bound.
+    /// May leave its own framebuffer bound.
     void PaintShadowMap(const FrameContent& frame);
 
     void PaintOutlines(const FrameContent& frame);
