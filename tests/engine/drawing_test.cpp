@@ -234,9 +234,14 @@ protected:
 
 TEST_F(Drawing, GizmosShowOnlyWhenAskedFor) {
     App.Add<Marker>();
+    // The line runs along the edge between two columns of pixels, and fills one of them.
+    const auto lineAt = [&](const Vec3& point) {
+        const glm::ivec2 pixel(Camera::Main()->WorldToScreenPoint(point) / 4.0f);
+        return std::max(Rgb(Frame.Pixel(pixel.x - 1, pixel.y)).g, Rgb(Frame.Pixel(pixel.x, pixel.y)).g);
+    };
     for (const GizmoPass pass : {GizmoPass::AllSelected, GizmoPass::Unselected, GizmoPass::None}) {
         Draw(pass);
-        EXPECT_EQ(At({0, 0, 0}).g > 0.2f, pass != GizmoPass::None);
+        EXPECT_EQ(lineAt({0, 0, 0}) > 0.2f, pass != GizmoPass::None);
         EXPECT_EQ(At({2, 0, 0}).g > 0.2f, pass == GizmoPass::AllSelected);
     }
 }

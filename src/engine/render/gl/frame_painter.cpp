@@ -72,7 +72,7 @@ void FramePainter::WarmUp() {
 void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
     const glm::ivec2 size(box.Size());
     if (screen_.Width() != size.x || screen_.Height() != size.y) {
-        world_ = RenderTarget(size.x, size.y, true, kSamples);
+        world_ = RenderTarget(size.x, size.y, true);
         screen_ = RenderTarget(size.x, size.y);
     }
     Fill(GL_UNIFORM_BUFFER, constants_, std::array{FrameConstants(frame)});
@@ -89,7 +89,7 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
     meshes_.PaintShadowMap(frame);
     world_.Bind();
     PaintWorld(frame, box.Size());
-    world_.CopyTo(screen_.Id());
+    PaintSmoothed();
 
     glDisable(GL_DEPTH_TEST);
     overlays_.PaintOnScreen(frame, box.Size());
@@ -116,6 +116,19 @@ void FramePainter::PaintSky(const View& view) {
     sky_.Use();
     sky_.Set("uClipToSight",
              Mat4(sight(view.Right), sight(view.Up), Vec4(view.Forward, 0.0f), Vec4(0.0f)));
+    PaintFullScreen();
+}
+
+void FramePainter::PaintSmoothed() {
+    screen_.Bind();
+    smooth_.Use();
+    const Vec2 size(world_.Width(), world_.Height());
+    smooth_.Set("uPixel", Vec4(1.0f / size, size - 1.0f));
+    BindTexture(kPictureUnit, world_.Color());
+    PaintFullScreen();
+}
+
+void FramePainter::PaintFullScreen() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

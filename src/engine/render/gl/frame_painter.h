@@ -16,11 +16,13 @@ public:
     void WarmUp();
 
 private:
-    static constexpr int kSamples = 4;
-
     void Paint(const FrameContent& frame, const Rect& box);
     void PaintWorld(const FrameContent& frame, const Vec2& size);
     void PaintSky(const View& view);
+    /// Fills `screen_` with the world, its edges smoothed.
+    void PaintSmoothed();
+    /// One triangle over the whole target, with no depth test and no blending.
+    void PaintFullScreen();
 
     FrameContent frame_;
     FrameStats stats_;
@@ -28,10 +30,12 @@ private:
     MeshPainter meshes_{uploads_, stats_};
     OverlayPainter overlays_{uploads_, stats_};
     Program sky_{kSkyShader};
+    Program smooth_{kSmoothShader};
     VertexArray noVertices_;
     Buffer constants_;
-    /// The world is multisampled. Flat things smooth their own edges, and are spared the cost.
-    RenderTarget world_{1, 1, true, kSamples};
+    /// What the screen canvas shows smooths its own edges, and is drawn after the world's are
+    /// smoothed.
+    RenderTarget world_{1, 1, true};
     RenderTarget screen_{1, 1};
 };
 

@@ -59,14 +59,15 @@ enum TextureUnit : GLint { kPictureUnit, kAtlasUnit, kShadowUnit };
 
 void BindTexture(TextureUnit unit, GLuint texture);
 
-/// Colour, and depth if asked for, to draw into.
+/// Colour, and depth if asked for, to draw into. The colour may be read as a texture.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, bool hasDepth = false, int samples = 0);
+    RenderTarget(int width, int height, bool hasDepth = false);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     GLuint Id() const { return framebuffer_; }
+    GLuint Color() const { return color_; }
 
     void Bind() const;
 
@@ -77,7 +78,7 @@ private:
     int width_;
     int height_;
     Framebuffer framebuffer_;
-    Renderbuffer color_;
+    TextureName color_;
     Renderbuffer depth_;
 };
 

@@ -269,6 +269,52 @@ void main() {
 void main() { oColor = vec4(skyAt(vSight.y * inversesqrt(dot(vSight, vSight))), 1.0); }
 )"};
 
+// Blends each pixel that lies on an edge with its neighbours along that edge, which hides the
+// stairs that the edges of triangles leave. A software renderer pays for multisampling with every
+// sample of every triangle, and for this once per pixel.
+const ShaderSource kSmoothShader = {.Vertex = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)",
+                                    .Fragment = R"(
+uniform sampler2D uPicture;
+// The size of a pixel as a share of the picture, and the last column and row.
+uniform vec4 uPixel;
+
+vec3 at(vec2 offset) { return texture(uPicture, (gl_FragCoord.xy + offset) * uPixel.xy).rgb; }
+
+float lightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+float lightnessAt(ivec2 place) {
+    return lightness(texelFetch(uPicture, clamp(place, ivec2(0), ivec2(uPixel.zw)), 0).rgb);
+}
+
+void main() {
+    ivec2 place = ivec2(gl_FragCoord.xy);
+    vec3 middle = texelFetch(uPicture, place, 0).rgb;
+    float m = lightness(middle);
+    float nw = lightnessAt(place + ivec2(-1, 1));
+    float ne = lightnessAt(place + ivec2(1, 1));
+    float sw = lightnessAt(place + ivec2(-1, -1));
+    float se = lightnessAt(place + ivec2(1, -1));
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+
+    // At right angles to the way lightness changes, and longest where the edge is nearly level
+    // or upright, whose stairs are longest.
+    vec2 along = vec2(sw + se - nw - ne, ne + se - nw - sw);
+    float shortest = min(abs(along.x), abs(along.y)) + max((nw + ne + sw + se) * 0.03, 0.008);
+    along = clamp(along / shortest, -4.0, 4.0);
+
+    vec3 near = 0.5 * (at(along * (-1.0 / 6.0)) + at(along * (1.0 / 6.0)));
+    vec3 far = 0.5 * near + 0.25 * (at(along * -0.5) + at(along * 0.5));
+    // Reaching past the edge's end brings in a colour from elsewhere.
+    float reach = lightness(far);
+    oColor = vec4(reach < darkest || reach > brightest ? near : far, 1.0);
+}
+)"};
+
 const ShaderSource kEffectShader = {.Between = R"(
 BETWEEN vec4 vColor;
 BETWEEN vec3 vForm;

@@ -47,6 +47,8 @@ extern const ShaderSource kSurfaceShader;
 extern const ShaderSource kShadowShader;
 extern const ShaderSource kOutlineShader;
 extern const ShaderSource kSkyShader;
+/// Smooths the edges of a finished picture.
+extern const ShaderSource kSmoothShader;
 /// Switch: SHAPES, for billboards.
 extern const ShaderSource kEffectShader;
 /// One switch of PANEL, PICTURE, GLYPH and MIXED.
