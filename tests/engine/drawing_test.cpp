@@ -237,7 +237,8 @@ TEST_F(Drawing, GizmosShowOnlyWhenAskedFor) {
     // The line runs along the edge between two columns of pixels, and fills one of them.
     const auto lineAt = [&](const Vec3& point) {
         const glm::ivec2 pixel(Camera::Main()->WorldToScreenPoint(point) / 4.0f);
-        return std::max(Rgb(Frame.Pixel(pixel.x - 1, pixel.y)).g, Rgb(Frame.Pixel(pixel.x, pixel.y)).g);
+        return std::max(Rgb(Frame.Pixel(pixel.x - 1, pixel.y)).g,
+                        Rgb(Frame.Pixel(pixel.x, pixel.y)).g);
     };
     for (const GizmoPass pass : {GizmoPass::AllSelected, GizmoPass::Unselected, GizmoPass::None}) {
         Draw(pass);

@@ -27,8 +27,7 @@ void BindTexture(TextureUnit unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-RenderTarget::RenderTarget(int width, int height, bool hasDepth)
-    : width_(width), height_(height) {
+RenderTarget::RenderTarget(int width, int height, bool hasDepth) : width_(width), height_(height) {
     BindTexture(kPictureUnit, color_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
