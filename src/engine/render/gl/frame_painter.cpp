@@ -13,14 +13,12 @@ FrameStats FramePainter::Draw(GLuint framebuffer, int width, int height, GizmoPa
     stats_ = {};
     uploads_.Sweep();
     frame_.Gather(gizmos);
-    Paint(frame_, box);
-
     if (box.Size() != size) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    screen_.CopyTo(framebuffer, static_cast<int>(box.X), static_cast<int>(box.Y));
+    Paint(frame_, framebuffer, box);
     return stats_;
 }
 
@@ -63,17 +61,17 @@ void FramePainter::WarmUp() {
             list->Add(FlatGlyph{area}, atlas);
         }
     }
+    const RenderTarget target(16, 16);
     const Rect box{0, 0, 16, 16};
-    Paint(frame, box);
+    Paint(frame, target.Id(), box);
     frame.Lights = {{.Range = 1.0f}};
-    Paint(frame, box);
+    Paint(frame, target.Id(), box);
 }
 
-void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
+void FramePainter::Paint(const FrameContent& frame, GLuint framebuffer, const Rect& box) {
     const glm::ivec2 size(box.Size());
-    if (screen_.Width() != size.x || screen_.Height() != size.y) {
+    if (world_.Width() != size.x || world_.Height() != size.y) {
         world_ = RenderTarget(size.x, size.y, true);
-        screen_ = RenderTarget(size.x, size.y);
     }
     Fill(GL_UNIFORM_BUFFER, constants_, std::array{FrameConstants(frame)});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, constants_);
@@ -88,14 +86,16 @@ void FramePainter::Paint(const FrameContent& frame, const Rect& box) {
     PaintSky(frame.View);
     meshes_.PaintShadowMap(frame);
     world_.Bind();
-    PaintWorld(frame, box.Size());
-    PaintSmoothed();
+    PaintWorld(frame);
 
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(static_cast<GLint>(box.X), static_cast<GLint>(box.Y), size.x, size.y);
+    PaintSmoothed(box.Min());
     glDisable(GL_DEPTH_TEST);
-    overlays_.PaintOnScreen(frame, box.Size());
+    overlays_.PaintOnScreen(frame, box);
 }
 
-void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
+void FramePainter::PaintWorld(const FrameContent& frame) {
     meshes_.PaintOutlines(frame);
     meshes_.BeginSurfaces(frame);
     for (const auto& [queue, vertices] : frame.Ribbons) {
@@ -103,7 +103,8 @@ void FramePainter::PaintWorld(const FrameContent& frame, const Vec2& size) {
         overlays_.PaintRibbons(vertices);
     }
     meshes_.PaintBelow(std::numeric_limits<std::int64_t>::max());
-    overlays_.PaintInWorld(frame, size);
+    overlays_.PaintInWorld(frame, {0, 0, static_cast<float>(world_.Width()),
+                                   static_cast<float>(world_.Height())});
     overlays_.PaintBillboards(frame.Billboards);
 }
 
@@ -119,11 +120,11 @@ void FramePainter::PaintSky(const View& view) {
     PaintFullScreen();
 }
 
-void FramePainter::PaintSmoothed() {
-    screen_.Bind();
+void FramePainter::PaintSmoothed(const Vec2& corner) {
     smooth_.Use();
     const Vec2 size(world_.Width(), world_.Height());
     smooth_.Set("uPixel", Vec4(1.0f / size, size - 1.0f));
+    smooth_.Set("uCorner", Vec4(corner, 0.0f, 0.0f));
     BindTexture(kPictureUnit, world_.Color());
     PaintFullScreen();
 }

@@ -16,11 +16,12 @@ public:
     void WarmUp();
 
 private:
-    void Paint(const FrameContent& frame, const Rect& box);
-    void PaintWorld(const FrameContent& frame, const Vec2& size);
+    /// Draws the screen into `box` of a framebuffer.
+    void Paint(const FrameContent& frame, GLuint framebuffer, const Rect& box);
+    void PaintWorld(const FrameContent& frame);
     void PaintSky(const View& view);
-    /// Fills `screen_` with the world, its edges smoothed.
-    void PaintSmoothed();
+    /// Fills the viewport, whose lower left is at `corner`, with the world, its edges smoothed.
+    void PaintSmoothed(const Vec2& corner);
     /// One triangle over the whole target, with no depth test and no blending.
     void PaintFullScreen();
 
@@ -36,7 +37,6 @@ private:
     /// What the screen canvas shows smooths its own edges, and is drawn after the world's are
     /// smoothed.
     RenderTarget world_{1, 1, true};
-    RenderTarget screen_{1, 1};
 };
 
 }  // namespace engine::gl

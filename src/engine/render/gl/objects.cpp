@@ -50,11 +50,4 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, width_, height_);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer, int x, int y) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-}
-
 }  // namespace engine::gl

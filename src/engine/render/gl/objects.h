@@ -71,9 +71,6 @@ public:
 
     void Bind() const;
 
-    /// Leaves `framebuffer` bound for drawing.
-    void CopyTo(GLuint framebuffer, int x = 0, int y = 0) const;
-
 private:
     int width_;
     int height_;

@@ -8,11 +8,12 @@ namespace engine::gl {
 
 namespace {
 
-void Clip(const std::optional<Rect>& clip, const Vec2& size) {
+void Clip(const std::optional<Rect>& clip, const Rect& area) {
     Switch(GL_SCISSOR_TEST, clip.has_value());
     if (clip) {
         const auto toPixel = [&](const Vec2& point) {
-            return glm::ivec2(glm::round(glm::clamp(point / Screen::kSize, 0.0f, 1.0f) * size));
+            const Vec2 share = glm::clamp(point / Screen::kSize, 0.0f, 1.0f);
+            return glm::ivec2(glm::round(area.Min() + share * area.Size()));
         };
         const glm::ivec2 min = toPixel(clip->Min());
         const glm::ivec2 extent = glm::max(toPixel(clip->Max()) - min, 0);
@@ -40,18 +41,18 @@ OverlayPainter::OverlayPainter(Uploads& uploads, FrameStats& stats)
                   sizeof(FlatList::Vertex));
 }
 
-void OverlayPainter::PaintInWorld(const FrameContent& frame, const Vec2& size) {
+void OverlayPainter::PaintInWorld(const FrameContent& frame, const Rect& area) {
     // So that a label can lie right on a surface.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    Paint(frame.InWorld, frame.View.WorldToClip, true, size);
+    Paint(frame.InWorld, frame.View.WorldToClip, true, area);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void OverlayPainter::PaintOnScreen(const FrameContent& frame, const Vec2& size) {
+void OverlayPainter::PaintOnScreen(const FrameContent& frame, const Rect& area) {
     Mat4 toClip = glm::ortho(0.0f, Screen::kWidth, 0.0f, Screen::kHeight);
     toClip[2] = Vec4(0.0f);
-    Paint(frame.OnScreen, toClip, false, size);
+    Paint(frame.OnScreen, toClip, false, area);
 }
 
 void OverlayPainter::Paint(const Program& program, const std::vector<EffectVertex>& vertices) {
@@ -64,7 +65,7 @@ void OverlayPainter::Paint(const Program& program, const std::vector<EffectVerte
 }
 
 void OverlayPainter::Paint(const FlatList& list, const Mat4& toClip, bool isFogged,
-                           const Vec2& size) {
+                           const Rect& area) {
     glBindVertexArray(flatArray_);
     Fill(GL_ARRAY_BUFFER, vertices_, list.Vertices());
     for (const FlatList::Batch& batch : list.Batches()) {
@@ -74,7 +75,7 @@ void OverlayPainter::Paint(const FlatList& list, const Mat4& toClip, bool isFogg
         program.Set("uFogShare", Vec4(isFogged ? 1.0f : 0.0f));
         uploads_.Bind(kPictureUnit, batch.Picture, GL_CLAMP_TO_EDGE);
         uploads_.Bind(kAtlasUnit, batch.Atlas, GL_CLAMP_TO_EDGE);
-        Clip(batch.Clip, size);
+        Clip(batch.Clip, area);
         Draw(batch.First, batch.Count);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -13,13 +13,13 @@ public:
     void PaintRibbons(const std::vector<EffectVertex>& vertices) { Paint(ribbon_, vertices); }
     void PaintBillboards(const std::vector<EffectVertex>& vertices) { Paint(billboard_, vertices); }
 
-    /// `size` is that of the target, in pixels.
-    void PaintInWorld(const FrameContent& frame, const Vec2& size);
-    void PaintOnScreen(const FrameContent& frame, const Vec2& size);
+    /// `area` is where the screen lies in the target, in pixels.
+    void PaintInWorld(const FrameContent& frame, const Rect& area);
+    void PaintOnScreen(const FrameContent& frame, const Rect& area);
 
 private:
     void Paint(const Program& program, const std::vector<EffectVertex>& vertices);
-    void Paint(const FlatList& list, const Mat4& toClip, bool isFogged, const Vec2& size);
+    void Paint(const FlatList& list, const Mat4& toClip, bool isFogged, const Rect& area);
     const Program& ProgramFor(unsigned kinds) const;
     void Draw(int first, int count);
 

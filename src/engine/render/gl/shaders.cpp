@@ -281,8 +281,12 @@ void main() {
 uniform sampler2D uPicture;
 // The size of a pixel as a share of the picture, and the last column and row.
 uniform vec4 uPixel;
+// Where the picture's lower left lies in the target.
+uniform vec4 uCorner;
 
-vec3 at(vec2 offset) { return texture(uPicture, (gl_FragCoord.xy + offset) * uPixel.xy).rgb; }
+vec2 point() { return gl_FragCoord.xy - uCorner.xy; }
+
+vec3 at(vec2 offset) { return texture(uPicture, (point() + offset) * uPixel.xy).rgb; }
 
 float lightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
@@ -291,7 +295,7 @@ float lightnessAt(ivec2 place) {
 }
 
 void main() {
-    ivec2 place = ivec2(gl_FragCoord.xy);
+    ivec2 place = ivec2(point());
     vec3 middle = texelFetch(uPicture, place, 0).rgb;
     float m = lightness(middle);
     float nw = lightnessAt(place + ivec2(-1, 1));
