@@ -103,8 +103,8 @@ void FramePainter::PaintWorld(const FrameContent& frame) {
         overlays_.PaintRibbons(vertices);
     }
     meshes_.PaintBelow(std::numeric_limits<std::int64_t>::max());
-    overlays_.PaintInWorld(frame, {0, 0, static_cast<float>(world_.Width()),
-                                   static_cast<float>(world_.Height())});
+    overlays_.PaintInWorld(
+        frame, {0, 0, static_cast<float>(world_.Width()), static_cast<float>(world_.Height())});
     overlays_.PaintBillboards(frame.Billboards);
 }
 
