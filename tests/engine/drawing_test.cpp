@@ -135,6 +135,18 @@ TEST_F(Drawing, TheSunCastsShadowsEvenFromOutOfSightAndLampsAddLight) {
     EXPECT_THAT(At({1, 0, 0}), Is({0.79f, 0.4f, 0.4f}));
 }
 
+TEST_F(Drawing, LightThatPassesThroughATubeLightsWhatIsBehindIt) {
+    App.Spawn(
+        R"({"Rotation": [60, 0, 0], "Components": {"Light": {"Color": "#fff", "Intensity": 1}}})");
+    AddSquare({0, 0, 0}, R"("Color": "#fff")")->SharedMaterial()->Emission = 0;
+    // A ring whose hole faces the sun.
+    App.Spawn(R"({"Position": [0, 8.66, -5], "Rotation": [-30, 0, 0], "Components": {
+        "MeshRenderer": {"Mesh": {"Shape": "Tube", "Size": [2, 0.2, 2], "Hole": 0.7}}}})");
+    Draw();
+    EXPECT_THAT(At({0, 0, 0}), Is({0.9f, 0.9f, 0.9f}));
+    EXPECT_THAT(At({0.85f, 0, 0}), Is({0.4f, 0.4f, 0.4f}));
+}
+
 TEST_F(Drawing, FogFadesThingsIntoExactlyTheSkyBehindThem) {
     App.WriteAsset(
         "Sky", R"({"Type": "SkyMaterial", "Top": "#00f", "Horizon": "#0f0", "Bottom": "#f00"})");

@@ -1,5 +1,7 @@
 #include "engine/mesh/mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/string_cast.hpp>
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
@@ -108,6 +110,49 @@ TEST_F(Meshes, ListsThatDoNotFitLeaveTheMeshAsItWas) {
 
     mesh->RecalculateNormals();
     EXPECT_THAT(mesh->Data().Normals, ElementsAre(IsNear(kUp), IsNear(kUp), IsNear(kUp)));
+}
+
+TEST_F(Meshes, ATubeCastsTheShadowOfACylinderWhileTheLightCannotPassItsHole) {
+    const Ref<Mesh> bead =
+        Load(R"("Shape": "Tube", "Size": [0.36, 0.26, 0.36], "Hole": 0.4, "Bottom": false)");
+    const Ref<Mesh> ring = Load(R"("Shape": "Tube", "Size": [1, 0.2, 1], "Hole": 0.7)");
+    const Ref<Mesh> lying =
+        Load(R"("Shape": "Tube", "Size": [0.36, 0.26, 0.36], "Hole": 0.4, "Rotation": [90, 0, 0])");
+    const Ref<Mesh> part = Load(R"("Parts": [{"Shape": "Tube"}])");
+    const Vec3 down = -kUp;
+    // The sun at 55 degrees.
+    const Vec3 slanting = glm::normalize(Vec3(0.7f, -1.0f, 0.0f));
+    const Mat4 still(1.0f);
+    const Mat4 upright = glm::rotate(still, glm::radians(90.0f), kRight);
+    const Mat4 tall = glm::scale(still, Vec3(1, 4, 1));
+
+    struct Case {
+        const engine::Mesh& Tube;
+        Mat4 Placing;
+        Vec3 Light;
+        bool IsSolid;
+    };
+    for (const auto& [mesh, placing, light, isSolid] : {
+             Case{*bead, still, slanting, true},
+             {*bead, still, down, false},
+             {*bead, tall, slanting, true},
+             {*bead, glm::scale(still, Vec3(4, 1, 4)), slanting, false},
+             {*ring, still, slanting, false},
+             {*lying, still, down, true},
+             {*lying, upright, down, false},
+             {*part, still, slanting, false},
+         }) {
+        const Mesh& caster = mesh.CasterFor(placing, light);
+        EXPECT_EQ(&caster != &mesh, isSolid)
+            << mesh.AssetName() << " in light along " << glm::to_string(light);
+        // The cylinder has the tube's outside, with half its triangles.
+        EXPECT_THAT(caster.LocalBounds().Min, IsNear(mesh.LocalBounds().Min));
+        EXPECT_THAT(caster.LocalBounds().Max, IsNear(mesh.LocalBounds().Max));
+        EXPECT_LE(caster.Triangles().size() * (isSolid ? 2 : 1), mesh.Triangles().size());
+    }
+
+    bead->SetData(MeshData(bead->Data()));
+    EXPECT_EQ(&bead->CasterFor(still, slanting), bead.Get());
 }
 
 }  // namespace

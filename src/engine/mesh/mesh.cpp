@@ -2,8 +2,10 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include <fmt/core.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/errors.h"
 #include "engine/mesh/shape.h"
@@ -37,8 +39,15 @@ Vec3 DirectionOf(const Vec3& sum) {
     return SquaredLength(sum) > 0.0f ? glm::normalize(sum) : kUp;
 }
 
-MeshData ReadData(const JsonReader& json) {
-    MeshData data;
+struct ReadMesh {
+    MeshData Data;
+    /// When the mesh is a single shape.
+    std::optional<engine::Shape> Single;
+};
+
+ReadMesh ReadData(const JsonReader& json) {
+    ReadMesh mesh;
+    MeshData& data = mesh.Data;
     if (const auto vertices = json.Find("Vertices")) {
         json.AllowOnly({"Type", "Vertices", "Triangles"});
         ReadValue(data.Vertices, *vertices);
@@ -53,7 +62,7 @@ MeshData ReadData(const JsonReader& json) {
             }
         }
     } else {
-        Shape shape;
+        Shape& shape = mesh.Single.emplace();
         for (const auto& [name, value] : json.Members()) {
             if (name != "Type") {
                 JsonPolicy::ReadField(TypeOf<Shape>(), &shape, name, value);
@@ -61,7 +70,7 @@ MeshData ReadData(const JsonReader& json) {
         }
         shape.AppendTo(data);
     }
-    return data;
+    return mesh;
 }
 
 }  // namespace
@@ -99,8 +108,54 @@ std::vector<Vec3> WeldNormals(const std::vector<Vec3>& vertices, const std::vect
     return welded;
 }
 
+/// A tube and the cylinder that casts its shadow while the light cannot pass through its hole.
+struct Mesh::SolidStandIn {
+    explicit SolidStandIn(const Shape& tube) : Cylinder(MakeObject<Mesh>()) {
+        const Vec3 half = tube.Size * 0.5f;
+        const float rounding = std::min({tube.Radius, half.y, half.x * (1.0f - tube.Hole) / 2});
+        Shape solid = tube;
+        solid.Kind = ShapeKind::Cylinder;
+        solid.Radius = rounding;
+        MeshData data;
+        solid.AppendTo(data);
+        Cylinder->SetData(std::move(data));
+
+        const Mat4 placing =
+            glm::translate(Mat4(1.0f), tube.Position) * glm::mat4_cast(tube.Rotation);
+        ToTube = glm::inverse(glm::mat3(glm::scale(placing, tube.Scale)));
+        const float straight = std::max(tube.Size.y - 2 * rounding, 0.0f);
+        HoleOverHeight = Vec2(tube.Size.x, tube.Size.z) * tube.Hole / std::max(straight, 1e-6f);
+    }
+
+    /// A ray through the hole goes across it by less than its width while it goes down its
+    /// straight inner wall.
+    bool LetsThrough(const Vec3& direction) const {
+        const Vec3 along = ToTube * direction;
+        return glm::length(Vec2(along.x, along.z) / HoleOverHeight) < std::abs(along.y);
+    }
+
+    std::unique_ptr<Mesh> Cylinder;
+    /// From the mesh's space to the tube's own, where it stands along y.
+    glm::mat3 ToTube;
+    /// The width of the hole along x and z, over the height of its straight wall.
+    Vec2 HoleOverHeight;
+};
+
+Mesh::Mesh() = default;
+
+Mesh::~Mesh() = default;
+
+const Mesh& Mesh::CasterFor(const Mat4& localToWorld, const Vec3& lightDirection) const {
+    if (!standIn_ ||
+        standIn_->LetsThrough(glm::inverse(glm::mat3(localToWorld)) * lightDirection)) {
+        return *this;
+    }
+    return *standIn_->Cylinder;
+}
+
 void Mesh::SetData(MeshData data) {
     Check(data);
+    standIn_.reset();
     data_ = std::move(data);
     bounds_ = data_.Vertices.empty() ? Bounds() : Bounds{data_.Vertices[0], data_.Vertices[0]};
     for (const Vec3& vertex : data_.Vertices) {
@@ -115,7 +170,11 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::ReadFrom(const JsonReader& json) {
-    SetData(ReadData(json));
+    ReadMesh mesh = ReadData(json);
+    SetData(std::move(mesh.Data));
+    if (mesh.Single && mesh.Single->Kind == ShapeKind::Tube) {
+        standIn_ = std::make_unique<SolidStandIn>(*mesh.Single);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -30,6 +31,9 @@ std::vector<Vec3> WeldNormals(const std::vector<Vec3>& vertices, const std::vect
 /// Triangles to draw or to collide with. For its form in data see docs/drawing.md.
 class Mesh : public Asset {
 public:
+    Mesh();
+    ~Mesh() override;
+
     const MeshData& Data() const { return data_; }
     const std::vector<Vec3>& Vertices() const { return data_.Vertices; }
     const std::vector<int>& Triangles() const { return data_.Triangles; }
@@ -45,11 +49,19 @@ public:
     /// Rises with every change.
     std::uint32_t Version() const { return version_; }
 
+    /// What casts the mesh's shadow when it is placed by `localToWorld` in light that travels
+    /// along `lightDirection`: a cylinder of half the triangles in place of a tube whose hole the
+    /// light cannot pass through, or else the mesh itself.
+    const Mesh& CasterFor(const Mat4& localToWorld, const Vec3& lightDirection) const;
+
 protected:
     void ReadFrom(const JsonReader& json) override;
 
 private:
+    struct SolidStandIn;
+
     MeshData data_;
+    std::unique_ptr<SolidStandIn> standIn_;
     Bounds bounds_;
     std::uint32_t version_ = 0;
 };

@@ -45,7 +45,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& l
         InstanceAt(localToWorld, material.Color * tint,
                    {material.Gloss, material.Emission, material.BurnAmount()});
     if (isCaster) {
-        content_.ShadowCasters.push_back({&mesh, nullptr, 0, 0.0f, instance});
+        content_.ShadowCasters.push_back(
+            {&mesh.CasterFor(localToWorld, content_.Sun.Direction), nullptr, 0, 0.0f, instance});
     }
     if (isSeen) {
         // Of solid things the largest go first: they have the most pixels and the fewest triangles,
