@@ -35,7 +35,7 @@ FrameConstants::FrameConstants(const FrameContent& frame)
       Ambient(Rgb((frame.Air.SkyLight + frame.Air.GroundLight) * 0.5f)),
       AmbientUp(Rgb((frame.Air.SkyLight - frame.Air.GroundLight) * 0.5f)),
       ToSun(-frame.Sun.Direction, frame.Sun.ShadowTexel),
-      SunColor(Rgb(frame.Sun.Color, 1.0f / Sunlight::kShadowMapSize)) {
+      SunColor(Rgb(frame.Sun.Color)) {
     for (std::size_t i = 0; i < frame.Lights.size(); ++i) {
         const PointLight& lamp = frame.Lights[i];
         LampPositions[i] = Vec4(lamp.Position, 1.0f / (lamp.Range * lamp.Range));
@@ -128,18 +128,6 @@ uniform vec4 uPatternColor;
 uniform vec4 uPatternU;
 uniform vec4 uPatternV;
 
-float sunlitShare() {
-    #if defined(GLOSS) && !defined(PATTERN)
-    // Glossy things are small and round, and a softer edge would be lost on them.
-    return texture(uShadowMap, vShadow);
-#else
-    float texel = uSunColor.w;
-    return (texture(uShadowMap, vShadow + vec3(0.0, 0.9, 0.0) * texel) +
-            texture(uShadowMap, vShadow + vec3(0.78, -0.45, 0.0) * texel) +
-            texture(uShadowMap, vShadow + vec3(-0.78, -0.45, 0.0) * texel)) / 3.0;
-#endif
-}
-
 float patternShare(vec3 world) {
     vec4 place = vec4(world.xz, abs(world.x), 1.0);
     vec2 uv = vec2(dot(place, uPatternU), dot(place, uPatternV));
@@ -187,7 +175,8 @@ void main() {
 
     float sunlit = 1.0;
 #ifdef SHADOWS
-    sunlit = max(sunlitShare(), saturate(range * uFades.z + uFades.w));
+    // Filtered, the map's texels are small enough to give a soft edge.
+    sunlit = max(texture(uShadowMap, vShadow), saturate(range * uFades.z + uFades.w));
 #endif
 #ifdef RARE
     sunlit = max(sunlit, uRare.z);

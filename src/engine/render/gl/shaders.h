@@ -26,7 +26,6 @@ struct FrameConstants {
     Vec4 AmbientUp;
     /// `w` is the size of a texel of the shadow map, in the world.
     Vec4 ToSun;
-    /// `w` is the same as a share of the map.
     Vec4 SunColor;
     /// `w` is one over the square of the range.
     std::array<Vec4, FrameContent::kMostLights> LampPositions;
