@@ -259,7 +259,8 @@ void main() { oColor = vec4(skyAt(vSight.y * inversesqrt(dot(vSight, vSight))), 
 )"};
 
 // Blends each pixel that lies on an edge with its neighbours along that edge, which hides the
-// stairs that the edges of triangles leave. A software renderer pays for multisampling with every
+// stairs that the edges of triangles leave. Two looks suffice: more reach farther along an edge,
+// at a third of the frame's cost. A software renderer pays for multisampling with every
 // sample of every triangle, and for this once per pixel.
 const ShaderSource kSmoothShader = {.Vertex = R"(
 void main() {
@@ -285,26 +286,17 @@ float lightnessAt(ivec2 place) {
 
 void main() {
     ivec2 place = ivec2(point());
-    vec3 middle = texelFetch(uPicture, place, 0).rgb;
-    float m = lightness(middle);
     float nw = lightnessAt(place + ivec2(-1, 1));
     float ne = lightnessAt(place + ivec2(1, 1));
     float sw = lightnessAt(place + ivec2(-1, -1));
     float se = lightnessAt(place + ivec2(1, -1));
-    float darkest = min(m, min(min(nw, ne), min(sw, se)));
-    float brightest = max(m, max(max(nw, ne), max(sw, se)));
 
     // At right angles to the way lightness changes, and longest where the edge is nearly level
-    // or upright, whose stairs are longest.
+    // or upright, whose stairs are longest. Where nothing changes it is nothing.
     vec2 along = vec2(sw + se - nw - ne, ne + se - nw - sw);
     float shortest = min(abs(along.x), abs(along.y)) + max((nw + ne + sw + se) * 0.03, 0.008);
     along = clamp(along / shortest, -4.0, 4.0);
-
-    vec3 near = 0.5 * (at(along * (-1.0 / 6.0)) + at(along * (1.0 / 6.0)));
-    vec3 far = 0.5 * near + 0.25 * (at(along * -0.5) + at(along * 0.5));
-    // Reaching past the edge's end brings in a colour from elsewhere.
-    float reach = lightness(far);
-    oColor = vec4(reach < darkest || reach > brightest ? near : far, 1.0);
+    oColor = vec4(0.5 * (at(along * (-1.0 / 6.0)) + at(along * (1.0 / 6.0))), 1.0);
 }
 )"};
 
