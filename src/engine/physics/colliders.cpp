@@ -31,11 +31,6 @@ void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
     type.Base<PrimitiveCollider>().Field("Radius", &SphereCollider::radius_);
 }
 
-void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    Invalidate();
-}
-
 ColliderShape SphereCollider::Shape() const {
     const Vec3 scale = GetTransform().WorldScale();
     const Vec3 radii = glm::abs(scale * radius_);
@@ -47,11 +42,6 @@ void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
     type.Base<PrimitiveCollider>()
         .Field("Radius", &CapsuleCollider::radius_)
         .Field("Height", &CapsuleCollider::height_);
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    Invalidate();
 }
 
 void CapsuleCollider::SetHeight(float height) {

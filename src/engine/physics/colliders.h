@@ -35,7 +35,6 @@ public:
     static void Describe(TypeBuilder<SphereCollider>& type);
 
     float Radius() const { return radius_; }
-    void SetRadius(float radius);
 
     ColliderShape Shape() const override;
 
@@ -49,7 +48,6 @@ public:
     static void Describe(TypeBuilder<CapsuleCollider>& type);
 
     float Radius() const { return radius_; }
-    void SetRadius(float radius);
 
     /// From tip to tip.
     float Height() const { return height_; }

@@ -77,10 +77,6 @@ Tween Move(Transform& target, const Vec3& end, float seconds) {
     return Straight<Position>(target, end, seconds);
 }
 
-Tween LocalMove(Transform& target, const Vec3& end, float seconds) {
-    return Straight<LocalPosition>(target, end, seconds);
-}
-
 Tween MoveY(Transform& target, float end, float seconds) {
     return AlongAxis<Position>(target, kY, end, seconds);
 }

@@ -47,7 +47,6 @@ Tween To(const Object& target, Getter get, Setter set, T end, float seconds) {
 }
 
 Tween Move(Transform& target, const Vec3& end, float seconds);
-Tween LocalMove(Transform& target, const Vec3& end, float seconds);
 
 /// These leave the other two axes to whoever else moves the object.
 Tween MoveY(Transform& target, float end, float seconds);
