@@ -26,7 +26,7 @@ std::string Shown(const TextLayout& layout) {
 }
 
 TEST(RichText, WhatIsMalformedShowsAsItIsWritten) {
-    const support::TestRuntime runtime;
+    support::TestRuntime runtime;
     const std::pair<std::string, std::string> cases[] = {
         {"<b>a<i>b</b>c</i>", "abc"},
         {"<pos=10>a</pos><color=\"red\">b", "ab"},
@@ -59,7 +59,7 @@ TEST(RichText, TagsNestAndOverlap) {
 }
 
 TEST(TextLayout, WrapsAlignsAndShrinks) {
-    const support::TestRuntime runtime;
+    support::TestRuntime runtime;
     const Rect box{0, 0, 200, 60};
     const auto rightEdge = [](const TextLayout& layout) {
         return layout.Letters().back().Pen.x + layout.Letters().back().Advance;
@@ -116,6 +116,30 @@ TEST_F(UiDrawing, APanelIsRoundedFilledPressedAndFaded) {
     const auto panel = canvas->GetComponentInChildren<Button>();
     panel->GetSceneObject().AddComponent<CanvasGroup>()->Alpha = 0.2f;
     EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("220000"));
+}
+
+TEST(UiClipping, AScrollListClipsItsItemsInAWindowOfAnyShape) {
+    support::TestRuntime runtime;
+    runtime.Spawn(R"({"Components": {"RectTransform": {}, "Canvas": {}}, "Children": [{
+        "Components": {"RectTransform": {"Size": 400}, "ScrollSnap": {}}, "Children": [{
+            "Components": {"RectTransform": {"Size": 1000}, "Image": {"Color": "#c80000"}}}]}]})");
+    // Letterboxed across and along, and not at all.
+    for (const glm::ivec2& size :
+         {glm::ivec2(740, 960), glm::ivec2(540, 1160), glm::ivec2(540, 960)}) {
+        Offscreen display(size.x, size.y);
+        display.Draw();
+        const Bitmap frame = display.ReadPixels();
+        // The screen is drawn at half its logical size.
+        const auto at = [&](int x, int y) {
+            return frame.Pixel(size.x / 2 + x / 2, size.y / 2 + y / 2).ToHtmlRgb();
+        };
+        EXPECT_EQ(at(180, 180), "C80000") << size.x << " by " << size.y;
+        EXPECT_EQ(at(-180, -180), "C80000") << size.x << " by " << size.y;
+        EXPECT_NE(at(220, 0), "C80000") << size.x << " by " << size.y;
+        EXPECT_NE(at(-220, 0), "C80000") << size.x << " by " << size.y;
+        EXPECT_NE(at(0, 220), "C80000") << size.x << " by " << size.y;
+        EXPECT_NE(at(0, -220), "C80000") << size.x << " by " << size.y;
+    }
 }
 
 TEST_F(UiDrawing, TextHasItsOutlineAndFollowsChanges) {
