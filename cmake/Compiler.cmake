@@ -26,8 +26,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without these two allowances ccache refuses every file that uses a precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
+    # Without the two allowances ccache refuses every file that uses a precompiled header. Paths are
+    # hashed relative to the source root, so that every clone of the project shares one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=true "${CCACHE}")
 endif()
 
 find_program(MOLD mold)
