@@ -113,6 +113,37 @@ TEST_F(LevelFlow, FindsLevelsByTheEndOfTheirNames) {
     EXPECT_THAT(runtime.TakeWarnings(), ElementsAre(HasSubstr("Level99999999999")));
 }
 
+TEST_F(LevelFlow, ALevelSceneLoadsAloneOrBesideTheOpenScenesAsItsParametersSay) {
+    Boot({"Level0", "Level1"});
+    Names loads;
+    const auto subscription = engine::Scenes::Loaded().Subscribe([&](const engine::Scene& scene,
+                                                                     engine::LoadMode mode) {
+        loads.push_back(scene.Name + (mode == engine::LoadMode::Additive ? " beside" : " alone"));
+    });
+    const auto& level0 = Loader().LevelScenes()[0];
+    const auto& level1 = Loader().LevelScenes()[1];
+    const engine::SceneLoadParameters beside{.Mode = engine::LoadMode::Additive};
+
+    level1.Load(beside);
+    runtime.Step();
+    EXPECT_THAT(loads, ElementsAre("Level1 beside"));
+    EXPECT_EQ(engine::Scenes::Active().Name, "Level0");
+
+    level1.LoadAsync(engine::SceneLoadParameters{});
+    runtime.Step();
+    EXPECT_THAT(loads, ElementsAre("Level1 beside", "Level1 alone"));
+    EXPECT_EQ(engine::Scenes::Active().Name, "Level1");
+
+    level0.LoadAsync(beside);
+    runtime.Step();
+    level0.Load(engine::SceneLoadParameters{});
+    runtime.Step();
+    EXPECT_THAT(loads,
+                ElementsAre("Level1 beside", "Level1 alone", "Level0 beside", "Level0 alone"));
+    EXPECT_EQ(engine::Scenes::Active().Name, "Level0");
+    EXPECT_THAT(runtime.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(LevelFlow, SkipsTutorialsAfterTheFirstPassUnlessToldNotTo) {
     Boot({"TutorialLevel0", "Level1", "TutorialLevel2"});
     EXPECT_THAT(Advance(4), ElementsAre("Level1", "TutorialLevel2", "Level1", "Level1"));

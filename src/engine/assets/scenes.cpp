@@ -116,6 +116,22 @@ void LoadAsync(std::string_view name, LoadMode mode) {
     Enqueue(name, mode, 1);
 }
 
+void Load(int buildIndex, const SceneLoadParameters& parameters) {
+    Load(buildIndex, parameters.Mode);
+}
+
+void LoadAsync(int buildIndex, const SceneLoadParameters& parameters) {
+    LoadAsync(buildIndex, parameters.Mode);
+}
+
+void Load(std::string_view name, const SceneLoadParameters& parameters) {
+    Load(name, parameters.Mode);
+}
+
+void LoadAsync(std::string_view name, const SceneLoadParameters& parameters) {
+    LoadAsync(name, parameters.Mode);
+}
+
 const Scene& Active() {
     return PerLaunch<State>().Open.front().Info;
 }

@@ -17,6 +17,11 @@ struct Scene {
 
 enum class LoadMode { Single, Additive };
 
+/// How a scene is loaded.
+struct SceneLoadParameters {
+    LoadMode Mode = LoadMode::Single;
+};
+
 /// Scenes change between frames: `Load` takes effect at the end of this frame, and `LoadAsync` at
 /// the end of the next. A scene that is missing or bad logs an error and changes nothing.
 namespace Scenes {
@@ -28,10 +33,14 @@ const std::string& PathByBuildIndex(int buildIndex);
 
 void Load(int buildIndex, LoadMode mode = LoadMode::Single);
 void LoadAsync(int buildIndex, LoadMode mode = LoadMode::Single);
+void Load(int buildIndex, const SceneLoadParameters& parameters);
+void LoadAsync(int buildIndex, const SceneLoadParameters& parameters);
 
 /// By the name of a scene in the build list, or by the path of any scene.
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 void LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+void Load(std::string_view name, const SceneLoadParameters& parameters);
+void LoadAsync(std::string_view name, const SceneLoadParameters& parameters);
 
 /// The scene last loaded in single mode.
 const Scene& Active();

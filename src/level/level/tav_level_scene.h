@@ -21,6 +21,12 @@ struct TavLevelScene {
     void LoadAsync(engine::LoadMode mode = engine::LoadMode::Single) const {
         engine::Scenes::LoadAsync(BuildIndex, mode);
     }
+    void Load(const engine::SceneLoadParameters& parameters) const {
+        engine::Scenes::Load(BuildIndex, parameters);
+    }
+    void LoadAsync(const engine::SceneLoadParameters& parameters) const {
+        engine::Scenes::LoadAsync(BuildIndex, parameters);
+    }
 };
 
 }  // namespace Korvane::HyperCasual::Level::Model
