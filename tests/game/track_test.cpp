@@ -286,6 +286,21 @@ TEST_F(Paintings, AreWorthTheirFullPriceWhenPaintedBeadByBeadAndCountOnce) {
     EXPECT_EQ(CurrentLevel().EndMoney(), 100);
 }
 
+TEST_F(Paintings, PaidAsTheirLabelReadsWhenTheCoinLandsThoughShotAfterTheTouch) {
+    Open();
+    const auto painting = PutPainting(0, 1, false);
+    painting->PaintBeads(10);
+    RunInto(*painting);
+    EXPECT_TRUE(Shoot(*painting, 2.0f)->IsUsed);
+    EXPECT_EQ(painting->LastPaintedIndex(), 12);
+    MoveCharacterTo({});
+    RunInto(*painting);
+    runtime.Advance(2.0f);
+    ExpectPoolIsWhole();
+    Win();
+    EXPECT_EQ(CurrentLevel().EndMoney(), 57) << "12 of 21 beads of a picture worth 100";
+}
+
 TEST_F(BonusArea, IsBuiltInFourPartsAndFreesTheUpgradesAfterTwo) {
     Open();
     runtime.Advance(0.5f);

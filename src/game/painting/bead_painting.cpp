@@ -96,12 +96,10 @@ void BeadPainting::RaisePrice(int beadCount) {
 }
 
 void BeadPainting::HandleTriggerEntered(engine::Collider& other) {
-    if (isCollected_) {
-        return;
-    }
+    // Bullets still paint a collected picture while it rises, as its coin is still on the way.
     if (const auto bullet = other.GetComponent<Bullet>(); bullet && !bullet->IsUsed) {
         TakeHit(*bullet);
-    } else if (other.GetComponent<Player::PlayerDataController>()) {
+    } else if (!isCollected_ && other.GetComponent<Player::PlayerDataController>()) {
         Collect();
     }
 }
@@ -119,10 +117,11 @@ void BeadPainting::TakeHit(Bullet& bullet) {
 void BeadPainting::Collect() {
     isCollected_ = true;
     const Singleton& managers = *Singleton::Instance();
+    // The price counts as the label shows it when the coin lands.
     managers.MoneyPopUpHandler->ShowMoneyPopUpFrom(
-        GetTransform(), [level = managers.LevelManager(), value = SaturateToInt(PriceUI->Value)] {
-            if (level) {
-                level->IncreaseTotalPaintingValue(value);
+        GetTransform(), [level = managers.LevelManager(), label = PriceUI] {
+            if (level && label) {
+                level->IncreaseTotalPaintingValue(SaturateToInt(label->Value));
             }
         });
     CollectAnimation();
