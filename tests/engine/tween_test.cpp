@@ -26,16 +26,34 @@ protected:
     std::string Notes;
 };
 
-TEST(Ease, FollowsItsCurve) {
-    const std::pair<Ease, float> atOneQuarter[] = {
-        {Ease::Linear, 0.25f},     {Ease::InSine, 0.076f},      {Ease::OutSine, 0.383f},
-        {Ease::InOutSine, 0.146f}, {Ease::InQuad, 0.0625f},     {Ease::OutQuad, 0.4375f},
-        {Ease::InOutQuad, 0.125f}, {Ease::OutQuart, 0.684f},    {Ease::InBack, -0.064f},
-        {Ease::OutBack, 0.817f},   {Ease::InOutBounce, 0.141f},
+TEST(Ease, FollowsTheStandardClosedForms) {
+    // Worked out from the closed forms: with u = 1 - t, OutQuart is 1 - u^4, InBack is
+    // t^2 (2.70158 t - 1.70158), and InOutBounce at 0.2 is (1 - 7.5625 (0.6 - 1.5 / 2.75)^2 - 0.75)
+    // / 2.
+    const struct {
+        Ease Curve;
+        float At02, At05, At08;
+    } cases[] = {
+        {Ease::Linear, 0.2f, 0.5f, 0.8f},
+        {Ease::InSine, 0.0489f, 0.2929f, 0.6910f},
+        {Ease::OutSine, 0.3090f, 0.7071f, 0.9511f},
+        {Ease::InOutSine, 0.0955f, 0.5f, 0.9045f},
+        {Ease::InQuad, 0.04f, 0.25f, 0.64f},
+        {Ease::OutQuad, 0.36f, 0.75f, 0.96f},
+        {Ease::InOutQuad, 0.08f, 0.5f, 0.92f},
+        {Ease::OutQuart, 0.5904f, 0.9375f, 0.9984f},
+        {Ease::InBack, -0.0465f, -0.0877f, 0.2942f},
+        {Ease::OutBack, 0.7058f, 1.0877f, 1.0465f},
+        {Ease::InOutBounce, 0.1138f, 0.5f, 0.8862f},
     };
-    for (const auto& [ease, expected] : atOneQuarter) {
-        EXPECT_NEAR(Evaluate(ease, 0.25f), expected, 0.001f) << EnumName(ease);
-        EXPECT_NEAR(Evaluate(ease, 0.999f), 1.0f, 0.01f) << EnumName(ease);
+    for (const auto& [ease, at02, at05, at08] : cases) {
+        SCOPED_TRACE(EnumName(ease));
+        EXPECT_NEAR(Evaluate(ease, 0.2f), at02, 1e-4f);
+        EXPECT_NEAR(Evaluate(ease, 0.5f), at05, 1e-4f);
+        EXPECT_NEAR(Evaluate(ease, 0.8f), at08, 1e-4f);
+        EXPECT_NEAR(Evaluate(ease, 0.999f), 1.0f, 0.01f);
+        EXPECT_EQ(Evaluate(ease, 0.0f), 0.0f);
+        EXPECT_EQ(Evaluate(ease, 1.0f), 1.0f);
     }
 }
 
