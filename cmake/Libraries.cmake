@@ -18,6 +18,7 @@ function(pellora_find_library name)
     target_link_libraries(Library::${name} INTERFACE ${${name}_LINK_LIBRARIES})
 endfunction()
 
+pellora_find_library(Alsa alsa)
 pellora_find_library(Bullet bullet)
 pellora_find_library(Curl libcurl)
 pellora_find_library(FreeType freetype2)

@@ -103,17 +103,42 @@ TEST_F(Audio, KeepsTimeWithoutADevice) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
-// The library reads its settings only once, so this needs a process of its own.
-TEST(AudioDeathTest, AMissingDeviceIsOneWarning) {
+// The library reads its settings only once, so each case needs a process of its own.
+TEST(AudioDeathTest, AMissingDeviceIsOneWarningAndTheSoundLibrariesSayNothingUnlessAsked) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto countWarnings = [] {
-        setenv("ALSOFT_DRIVERS", "none-such", 1);
-        support::TestRuntime runtime;
-        AudioMixer::Current().Open();
-        runtime.Step(10);
-        return static_cast<int>(runtime.TakeWarnings().size());
+    struct Case {
+        const char* Drivers;
+        /// What the user set as OpenAL's log level, if anything.
+        const char* LogLevel;
+        testing::Matcher<const std::string&> Output;
     };
-    EXPECT_EXIT(std::_Exit(countWarnings()), testing::ExitedWithCode(1), "");
+    // The ALSA device is one that no machine has, whatever its sound cards.
+    const Case cases[] = {
+        {"none-such", nullptr, testing::IsEmpty()},
+        {"alsa", nullptr, testing::IsEmpty()},
+        {"alsa", "1", AllOf(HasSubstr("ALSA lib"), HasSubstr("AL lib: (EE)"))},
+    };
+    for (const auto& [drivers, logLevel, output] : cases) {
+        const auto countWarnings = [&] {
+            const support::TempDirectory directory;
+            const std::filesystem::path settings = directory.Path() / "alsoft.conf";
+            support::WriteFile(settings, "[alsa]\ndevice = none-such\n");
+            setenv("ALSOFT_CONF", settings.c_str(), 1);
+            setenv("ALSOFT_DRIVERS", drivers, 1);
+            unsetenv("ALSOFT_LOGFILE");
+            if (logLevel) {
+                setenv("ALSOFT_LOGLEVEL", logLevel, 1);
+            } else {
+                unsetenv("ALSOFT_LOGLEVEL");
+            }
+            support::TestRuntime runtime;
+            AudioMixer::Current().Open();
+            runtime.Step(10);
+            return static_cast<int>(runtime.TakeWarnings().size());
+        };
+        EXPECT_EXIT(std::_Exit(countWarnings()), testing::ExitedWithCode(1), output)
+            << drivers << " " << (logLevel ? logLevel : "");
+    }
 }
 
 TEST_F(Audio, TheOldestSoundThatDoesNotLoopGivesUpItsVoice) {

@@ -39,6 +39,30 @@ TEST_F(WebThreads, FollowsRedirectsToABodyOfAnyBytesUpToTheCap) {
     EXPECT_THAT(server_.Requests(), testing::ElementsAre("/old?id=a.b~%20%26%2F%C3%A9", "/new"));
 }
 
+TEST_F(WebThreads, ARedirectLeadsFromHttpsOnlyToHttpsAndARefusalSaysWhere) {
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"https://a.test/x", "https://b.test/y", true},
+        {"https://a.test/x", "/y?next=http://b.test/", true},
+        {"https://a.test/x", "//b.test/y", true},
+        {"https://a.test/x", "http://a.test/x", false},
+        {"HTTPS://a.test/x", "Http://a.test/x", false},
+        {"https://a.test/x", "http:x", false},
+        {"http://a.test/x", "http://b.test/y", true},
+        {"http://a.test/x", "https://b.test/y", true},
+        {"http://a.test/x", "y/z:w", true},
+        {"http://a.test/x", "file:///etc/passwd", false},
+    };
+    for (const auto& [from, to, isAllowed] : cases) {
+        EXPECT_EQ(Web::MayRedirect(from, to), isAllowed) << from << " to " << to;
+    }
+
+    const std::string file = "file://" + (runtime_.DataDirectory() / "secret").string();
+    const std::string url = server_.Serve("/escape", {.Status = 302, .Location = file});
+    const WebResponse response = Finish(Web::Get(url));
+    EXPECT_EQ(response.Result, WebResult::ConnectionError);
+    EXPECT_EQ(response.ErrorText, fmt::format("Refused the redirect from {} to {}", url, file));
+}
+
 TEST_F(WebThreads, ReportsEachFailureByItsKindAndWithNoBody) {
     const std::string file = "file://" + (runtime_.DataDirectory() / "secret").string();
     support::WriteFile(runtime_.DataDirectory() / "secret", "secret");

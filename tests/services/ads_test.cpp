@@ -207,6 +207,24 @@ TEST_F(AdsTest, TheFakeProviderAnswersWhenAdsAreOff) {
                 Each(testing::Not(testing::StartsWith("Requested"))));
 }
 
+TEST_F(AdsTest, AdsSwitchedOnAfterTheStartAreRequestedByTheirShow) {
+    runtime.WriteAsset("Monetization/Ads/KorAdsConfig",
+                       R"({"Type": "KorAdsConfig", "isEnabled": false})");
+    Launch();
+    runtime.Advance(1.0f);
+    provider->Config()->SetIsEnabled(true);
+    EXPECT_FALSE(provider->IsInterstitialAdReady());
+
+    EXPECT_EQ(Summary(Finish(provider->ShowBannerAdAsync())), "loaded closed");
+    const auto show = provider->ShowInterstitialAdAsync();
+    runtime.Advance(1.0f);
+    pointer.Click("TestAdCard/Card/CloseAdButton");
+    EXPECT_EQ(Summary(Finish(show)), "loaded opened closed");
+
+    network.LoadError = {"No fill"};
+    EXPECT_EQ(Summary(Finish(provider->ShowRewardedAdAsync())), "failed: No fill");
+}
+
 TEST_F(AdsTest, AMissingAssetIsLoggedAndLeavesAdsOff) {
     Launch();
     provider->SetDirectory("Nowhere/");

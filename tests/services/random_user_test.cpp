@@ -30,7 +30,7 @@ protected:
     engine::RoutineHandle Start(float waitSeconds) {
         return engine::StartRoutine(
             *runtime.Add<KorLocalRandomUserController>(),
-            client.GetRandomUserPictureCoroutine(
+            client->GetRandomUserPictureCoroutine(
                 [this](engine::Ref<engine::Texture> texture) {
                     heard.push_back(fmt::format("{}x{}", texture->Width(), texture->Height()));
                 },
@@ -44,7 +44,8 @@ protected:
     }
 
     support::HttpServer server;
-    KorRandomUserApiRestClient client;
+    std::unique_ptr<KorRandomUserApiRestClient> client =
+        std::make_unique<KorRandomUserApiRestClient>();
     support::TestRuntime runtime;
     std::vector<std::string> heard;
 };
@@ -71,13 +72,31 @@ TEST_F(RandomUserThreads, EachCycleGivesAPictureOrAnErrorAndTheNextFollows) {
 
 TEST_F(RandomUserThreads, CancellingDropsThePictureUnderWay) {
     const engine::RoutineHandle routine = Start(kNoWait);
-    client.IsGetRandomUserPictureCoroutineCancelled = true;
+    client->IsGetRandomUserPictureCoroutineCancelled = true;
     ASSERT_TRUE(runtime.StepUntilThreadsDeliver([&] { return !routine.IsRunning(); }));
     EXPECT_THAT(heard, testing::IsEmpty());
     EXPECT_THAT(server.Requests(), ElementsAre("/api", "/png"));
 
     Start(kNoWait);
     EXPECT_EQ(Next(), "5x4") << "a new routine clears the flag";
+}
+
+TEST_F(RandomUserThreads, AClientThatGoesEndsItsRoutineWithNothingMore) {
+    const std::pair<std::string_view, float> moments[] = {{"while it fetches", kNoWait},
+                                                          {"while it waits", 0.25f}};
+    for (const auto& [moment, waitSeconds] : moments) {
+        client = std::make_unique<KorRandomUserApiRestClient>();
+        const std::size_t asked = server.Requests().size();
+        const engine::RoutineHandle routine = Start(waitSeconds);
+        if (waitSeconds != kNoWait) {
+            EXPECT_EQ(Next(), "5x4");
+        }
+        client.reset();
+        ASSERT_TRUE(runtime.StepUntilThreadsDeliver([&] { return !routine.IsRunning(); }))
+            << moment;
+        EXPECT_THAT(heard, testing::IsEmpty()) << moment;
+        EXPECT_LE(server.Requests().size(), asked + 2) << moment << ": a second cycle began";
+    }
 }
 
 TEST(LocalRandomUser, PicksAmongItsAvatarsAtItsPaceUntilCancelled) {

@@ -1,12 +1,15 @@
 #include "engine/audio/audio_device.h"
 
 #include <array>
+#include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/base/errors.h"
 
@@ -22,6 +25,23 @@ constexpr std::array<ALCint, 7> kMemoryFormat{
     0,
 };
 // clang-format on
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// OpenAL, and ALSA under it, print to standard error whatever goes wrong, even that the machine
+/// has no sound card; the one warning that sound is off says enough. They speak again for a user
+/// who asks OpenAL for its log. OpenAL reads that setting once, as it first opens a device.
+void QuietenSoundLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (std::getenv("ALSOFT_LOGLEVEL") || std::getenv("ALSOFT_LOGFILE")) {
+            return;
+        }
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(&IgnoreAlsaError);
+    });
+}
 
 struct CloseDevice {
     void operator()(ALCdevice* device) const { alcCloseDevice(device); }
@@ -56,6 +76,7 @@ struct AudioDevice::Handles {
 AudioDevice::AudioDevice(Output output) : handles_(std::make_unique<Handles>()) {
     const bool isMemory = output == Output::Memory;
     auto& [device, context, voices, buffers] = *handles_;
+    QuietenSoundLibraries();
     device.reset(isMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (device) {
         context.reset(alcCreateContext(device.get(), isMemory ? kMemoryFormat.data() : nullptr));

@@ -11,7 +11,8 @@ namespace engine {
 
 enum class WebResult {
     Success,
-    /// No whole answer came: a bad address, no connection, a time-out or a body cut short.
+    /// No whole answer came: a bad address, a refused redirect, no connection, a time-out or a
+    /// body cut short.
     ConnectionError,
     /// The server answered with a status other than success.
     ProtocolError,
@@ -39,10 +40,16 @@ inline constexpr std::size_t kMaxJsonSize = std::size_t{64} * 1024;
 inline constexpr int kDefaultTimeoutSeconds = 30;
 
 /// Fetches an http or https address on another thread, following redirects and verifying
-/// certificates. The time-out is real time and covers the whole exchange. A failure is a response;
-/// only cancellation throws. Main thread only.
+/// certificates. An https request follows https redirects only; one that leads elsewhere fails.
+/// The time-out is real time and covers the whole exchange. A failure is a response; only
+/// cancellation throws. Main thread only.
 Task<WebResponse> Get(std::string url, int timeoutSeconds = kDefaultTimeoutSeconds,
                       CancellationToken token = {}, std::size_t maxBodySize = kMaxBodySize);
+
+/// Whether a redirect from the address `from` may lead to `to`, the location that it names: an
+/// https address leads only to https, an http one to http or https. A relative location keeps the
+/// scheme of `from`.
+bool MayRedirect(std::string_view from, std::string_view to);
 
 /// Makes any text safe as one part of an address: all but letters, digits and "-._~" is escaped.
 std::string PercentEncode(std::string_view text);

@@ -151,6 +151,10 @@ engine::Task<Model::KorBannerAdShowResult> KorAdmobAdsProvider::ShowBannerAdAsyn
     if (!AreAdsActive()) {
         co_return co_await FakeAdsProvider()->ShowBannerAdAsync();
     }
+    // Ads that were off at the start have no banner yet.
+    if (!banner_.Ad && IsInitialized()) {
+        RequestBanner();
+    }
     const std::shared_ptr<sdk::BannerView> view = banner_.Ad;
     if (view) {
         // Even for the bottom, as the show before may have moved the view.
@@ -190,6 +194,11 @@ engine::Task<Model::KorRewardedAdShowResult> KorAdmobAdsProvider::ShowRewardedAd
 }
 
 engine::Task<KorAdmobAdsProvider::Record> KorAdmobAdsProvider::Show(FullScreenSlot& slot) {
+    // If ads were off when the provider started, nothing is on its way. Until it has started, the
+    // start requests it.
+    if (!slot.Live && !slot.IsLoading && IsInitialized()) {
+        Request(slot);
+    }
     // A second show waits for the next ad, or both would take the same record.
     const auto isFree = [&slot] { return slot.Live && !slot.IsShowing; };
     if (!isFree()) {
@@ -238,6 +247,7 @@ void KorAdmobAdsProvider::Request(FullScreenSlot& slot) {
         return;
     }
     DestroyAd(slot);
+    slot.IsLoading = true;
     const auto onLoad = OnMainThread(
         [this, &slot](const auto& ad, const auto& error) { HandleOnLoadEnded(slot, ad, error); });
     if (slot.Type == AdType::Interstitial) {
@@ -258,6 +268,7 @@ void KorAdmobAdsProvider::Listen(Slot& slot, const sdk::Ad& ad) {
 void KorAdmobAdsProvider::HandleOnLoadEnded(FullScreenSlot& slot,
                                             std::shared_ptr<sdk::FullScreenAd> ad,
                                             const std::optional<sdk::AdLoadError>& error) {
+    slot.IsLoading = false;
     if (!ad || error) {
         HandleOnFailedToLoad(slot, error ? error->Message : "The ad is null");
         return;

@@ -65,6 +65,8 @@ private:
     };
     struct FullScreenSlot : Slot {
         std::shared_ptr<sdk::FullScreenAd> Ad;
+        /// From a request until its load ends.
+        bool IsLoading = false;
         bool IsShowing = false;
     };
 

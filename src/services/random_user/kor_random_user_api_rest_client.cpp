@@ -50,10 +50,13 @@ std::string KorRandomUserApiRestClient::Url() {
 engine::Routine KorRandomUserApiRestClient::GetRandomUserPictureCoroutine(
     std::function<void(engine::Ref<engine::Texture>)> onGet, ErrorHandler onError,
     float waitSeconds) {
+    // The client may be gone when the routine resumes.
+    const auto goesOn = [this, client = lifetime_.Watch()] {
+        return !client.expired() && !IsGetRandomUserPictureCoroutineCancelled;
+    };
     const Requests requests;
-    bool& isCancelled = IsGetRandomUserPictureCoroutineCancelled;
-    isCancelled = false;
-    while (!isCancelled) {
+    IsGetRandomUserPictureCoroutineCancelled = false;
+    while (goesOn()) {
         std::optional<engine::Bitmap> picture;
         const engine::Task<engine::Bitmap> fetch = FetchPicture(Url(), requests.Source.Token());
         try {
@@ -63,10 +66,10 @@ engine::Routine KorRandomUserApiRestClient::GetRandomUserPictureCoroutine(
                 onError(error.what());
             }
         }
-        if (picture && !isCancelled) {
+        if (picture && goesOn()) {
             onGet(engine::Texture::Create(std::move(*picture)));
         }
-        if (!isCancelled && waitSeconds != kNoWait) {
+        if (waitSeconds != kNoWait && goesOn()) {
             co_await engine::Delay(waitSeconds);
         }
     }
