@@ -45,14 +45,9 @@ namespace Store = Korvane::Engine::Web::Api::Store::Platform;
 using Korvane::Engine::Web::API::Store::Model::AppVersion;
 using support::TestRuntime;
 
-/// A reader that throws this has failed to keep a promise about what it reads.
-struct Broken : std::logic_error {
-    using std::logic_error::logic_error;
-};
-
 void Require(bool holds, const char* expectation) {
     if (!holds) {
-        throw Broken(std::string("Expected that ") + expectation + ".");
+        throw std::logic_error(std::string("Expected that ") + expectation + ".");
     }
 }
 
@@ -62,7 +57,7 @@ auto ReadBack(Read&& read) {
     try {
         return std::forward<Read>(read)();
     } catch (const engine::Error& error) {
-        throw Broken(fmt::format("Refused what it wrote: {}", error.what()));
+        throw std::logic_error(fmt::format("Refused what it wrote: {}", error.what()));
     }
 }
 
