@@ -96,8 +96,24 @@ TEST_F(TypedPreferences, DateTimesHaveExactTextsAndKeepTheirKind) {
         EXPECT_EQ(KorPrefs::GetString("key"), text);
         EXPECT_EQ(KorPrefs::GetDateTime("key"), time) << text;
     }
-    KorPrefs::SetString("key", "2024-01-01T12:00:00.5+03:00");
-    EXPECT_EQ(ToText(KorPrefs::GetDateTime("key")), "2024-01-01T05:30:00.5000000-03:30");
+    // A text with an offset reads as local time, which is what is written again. Both the instant
+    // and its local time must be on the calendar.
+    const std::pair<const char*, const char*> readings[] = {
+        {"2024-01-01T12:00:00.5+03:00", "2024-01-01T05:30:00.5000000-03:30"},
+        {"0001-01-01T08:30:00+05:00", "0001-01-01T00:00:00.0000000-03:30"},
+        {"0001-01-01T08:29:59.9999999+05:00", nullptr},
+        {"9999-12-31T19:59:59.9999999-04:00", "9999-12-31T20:29:59.9999999-03:30"},
+    };
+    for (const auto& [read, written] : readings) {
+        KorPrefs::SetString("key", read);
+        if (written == nullptr) {
+            EXPECT_THROW(KorPrefs::GetDateTime("key"), engine::FormatError) << read;
+            continue;
+        }
+        const DateTime time = KorPrefs::GetDateTime("key");
+        EXPECT_EQ(ToText(time), written) << read;
+        EXPECT_EQ(ParseDateTime(written), time) << written;
+    }
 }
 
 TEST_F(TypedPreferences, EnumerationsAreStoredByName) {
@@ -112,8 +128,10 @@ TEST_F(TypedPreferences, EnumerationsAreStoredByName) {
 }
 
 TEST_F(TypedPreferences, AnUnreadableTextIsAnErrorAndStaysStored) {
-    for (const char* text : {"second", "1x", "24:00:00", "10675199.02:48:05.4775808",
-                             "99999999.00:00:00", "2023-02-29T00:00:00", "0000-01-01T00:00:00"}) {
+    for (const char* text :
+         {"second", "1x", "24:00:00", "10675199.02:48:05.4775808", "99999999.00:00:00",
+          "2023-02-29T00:00:00", "0000-01-01T00:00:00", "0001-01-01T00:00:00+05:00",
+          "0001-01-01T04:59:59.9999999+05:00", "9999-12-31T20:00:00-04:00"}) {
         KorPrefs::SetString("key", text);
         EXPECT_THROW(KorPrefs::GetDateTime("key"), engine::FormatError) << text;
         EXPECT_THROW(KorPrefs::GetTimeSpan("key"), engine::FormatError) << text;

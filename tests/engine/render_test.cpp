@@ -15,6 +15,7 @@
 namespace {
 
 using namespace engine;
+using namespace std::literals;
 using support::IsNear;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -123,6 +124,10 @@ Bitmap Noise(int width, int height) {
     return noise;
 }
 
+std::vector<std::uint8_t> BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
 TEST(Bitmap, SurvivesPng) {
     for (const Bitmap& bitmap : {Noise(1, 1), Noise(301, 77), Noise(1, 4000)}) {
         EXPECT_EQ(Bitmap::Decode(bitmap.EncodePng()), bitmap);
@@ -133,8 +138,10 @@ TEST(Bitmap, RefusesDamagedAndEnormousImages) {
     const std::vector<std::uint8_t> png = Noise(32, 32).EncodePng();
     std::vector<std::uint8_t> wide = png;
     wide[17] = 1;
+    // Appended through an iterator: GCC 12 takes an insert of the list for a write out of bounds.
     std::vector<std::uint8_t> endless(png.begin(), png.begin() + 33);
-    endless.insert(endless.end(), {0, 0, 0, 11, 't', 'R', 'N', 'S', 8, 0, 0});
+    std::ranges::copy(std::initializer_list<std::uint8_t>{0, 0, 0, 11, 't', 'R', 'N', 'S', 8, 0, 0},
+                      std::back_inserter(endless));
     std::vector<std::uint8_t> garbled = png;
     garbled[200] ^= 1U;
     const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
@@ -143,6 +150,13 @@ TEST(Bitmap, RefusesDamagedAndEnormousImages) {
         {{png.begin(), png.begin() + 200}, "damaged"},
         {endless, "cut short"},
         {garbled, "damaged"},
+        // A JPEG's header on a drawing, and on bytes that only mention one.
+        {BytesOf("\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01"
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)"sv),
+         "damaged"},
+        {BytesOf("\xFF\xD8\xFF\xC2g" + std::string(23, '\x12') + "<svg" + std::string(10, '\x12') +
+                 "_\xEF\xFF\xFE\0 "s),
+         "damaged"},
         {wide, "pixels across"},
         {{0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0xFF, 0xC0, 0, 17, 8, 0xF0, 0, 0, 1}, "pixels across"},
     };

@@ -22,6 +22,8 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 
 constexpr std::chrono::sys_days kFirstDay = std::chrono::year(1) / 1 / 1;
+constexpr TimeSpan kEndOfCalendar =
+    std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - kFirstDay;
 constexpr std::size_t kFractionDigits = 7;
 constexpr std::uint64_t kTicksPerDay = TimeSpan(days(1)).count();
 
@@ -76,6 +78,14 @@ bool IsOnCalendar(int year, int month, int day) {
            (std::chrono::year(year) / month / day).ok();
 }
 
+bool IsOnCalendar(TimeSpan sinceFirstDay) {
+    return sinceFirstDay >= TimeSpan::zero() && sinceFirstDay < kEndOfCalendar;
+}
+
+engine::FormatError NotADateTime(std::string_view text) {
+    return engine::FormatError(fmt::format("'{}' is not a date and time.", text));
+}
+
 }  // namespace
 
 DateTime DateTime::FromCalendar(int year, int month, int day, TimeSpan timeOfDay,
@@ -106,14 +116,20 @@ DateTime ParseDateTime(std::string_view text) {
     if (!RE2::FullMatch(text, pattern, &year, &month, &day, &clock.Hours, &clock.Minutes,
                         &clock.Seconds, &clock.Fraction, &zone) ||
         !IsOnCalendar(year, month, day)) {
-        throw engine::FormatError(fmt::format("'{}' is not a date and time.", text));
+        throw NotADateTime(text);
     }
     const TimeSpan ticks = DateTime::FromCalendar(year, month, day, clock.TimeOfDay()).Ticks;
     if (zone.empty() || zone == "Z") {
         return {ticks, zone.empty() ? DateTimeKind::Unspecified : DateTimeKind::Utc};
     }
+    // The offset may carry the instant, or the local time, past either end of the calendar, where
+    // it could not be written.
     const TimeSpan universal = ticks - ParseOffset(zone);
-    return {universal + LocalOffsetAt(universal), DateTimeKind::Local};
+    const TimeSpan local = universal + LocalOffsetAt(universal);
+    if (!IsOnCalendar(universal) || !IsOnCalendar(local)) {
+        throw NotADateTime(text);
+    }
+    return {local, DateTimeKind::Local};
 }
 
 std::string ToText(TimeSpan value) {

@@ -55,7 +55,7 @@ bool ReachesItsEnd(ByteView png) {
 }
 
 /// What the header of a PNG or a JPEG claims. The decoder would allocate that before we could
-/// object, and would take other formats too.
+/// object.
 std::optional<std::size_t> LongerSide(ByteView bytes) {
     if (IsPng(bytes)) {
         return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
@@ -94,8 +94,12 @@ Bitmap Bitmap::Decode(ByteView bytes, std::string_view name) {
     if (IsPng(bytes) && !ReachesItsEnd(bytes)) {
         throw FormatError(fmt::format("{} is damaged: it is cut short.", name));
     }
+    // Only the format that the header names. Left to guess, the decoder would read bytes that only
+    // begin like a JPEG in whatever other format they look like, such as SVG.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(bytes.data(), SaturateToInt(std::ssize(bytes))), SDL_RWclose);
     const Surface decoded(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), SaturateToInt(std::ssize(bytes))), SDL_TRUE),
+        IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()),
         SDL_FreeSurface);
     const Surface rgba(
         decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,

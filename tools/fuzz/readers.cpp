@@ -1,12 +1,19 @@
-#include "fuzz/targets.h"
+#include "fuzz/readers.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
+#include "app/register_types.h"
 #include "config/crypto/kor_encrypt_util.h"
 #include "config/custom_asset/binary_record_codec.h"
 #include "config/custom_asset/kor_switch_configs.h"
@@ -14,6 +21,7 @@
 #include "engine/assets/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/base/errors.h"
 #include "engine/render/bitmap.h"
 #include "engine/serialization/json_serializer.h"
 #include "engine/serialization/json_utility.h"
@@ -24,7 +32,7 @@
 #include "services/store/kor_ios_store_app_version_api.h"
 #include "simulation/fire/fire_sweep.h"
 #include "simulation/fire/kor_grid_info_json.h"
-#include "support/fire_grids.h"
+#include "support/test_runtime.h"
 
 namespace fuzz {
 
@@ -37,14 +45,19 @@ namespace Store = Korvane::Engine::Web::Api::Store::Platform;
 using Korvane::Engine::Web::API::Store::Model::AppVersion;
 using support::TestRuntime;
 
-const std::vector<std::string> kJsonTokens = {
-    "{",  "}",    "[",    "]",    "{}",      "[]",      ",",    ":",
-    "\"", "\"\"", "null", "true", "\\u0000", "\\ud800", "\xff",
-};
-
 void Require(bool holds, const char* expectation) {
     if (!holds) {
         throw std::logic_error(std::string("Expected that ") + expectation + ".");
+    }
+}
+
+/// What a reader gets from its own writer it must take: refusing it is a fault too.
+template <class Read>
+auto ReadBack(Read&& read) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const engine::Error& error) {
+        throw std::logic_error(fmt::format("Refused what it wrote: {}", error.what()));
     }
 }
 
@@ -62,19 +75,23 @@ void ReadPreferences(TestRuntime& runtime, const std::string& input) {
 }
 
 void ReadDateTime(TestRuntime& /*runtime*/, const std::string& input) {
-    Korvane::ToText(Korvane::ParseDateTime(input));
+    const Korvane::DateTime time = Korvane::ParseDateTime(input);
+    Require(ReadBack([&] { return Korvane::ParseDateTime(Korvane::ToText(time)); }) == time,
+            "a date and time reads back");
 }
 
 void ReadTimeSpan(TestRuntime& /*runtime*/, const std::string& input) {
     const engine::TimeSpan span = Korvane::ParseTimeSpan(input);
-    Require(Korvane::ParseTimeSpan(Korvane::ToText(span)) == span, "a time span reads back");
+    Require(ReadBack([&] { return Korvane::ParseTimeSpan(Korvane::ToText(span)); }) == span,
+            "a time span reads back");
 }
 
 void ReadCacheRecord(TestRuntime& /*runtime*/, const std::string& input) {
     const auto& codec = Cache::IO::BinaryRecordCodec::Shared();
     const auto config = engine::MakeObject<Cache::Model::KorAudioConfig>();
     const std::string json = codec.Decode(input).value_or("");
-    Require(codec.Decode(codec.Encode(json)) == json, "a record reads back");
+    Require(ReadBack([&] { return codec.Decode(codec.Encode(json)); }) == json,
+            "a record reads back");
     engine::Guarded([&] { engine::JsonUtility::Overwrite(json, *config); });
     engine::JsonSerializer::Overwrite(json, *config);
 }
@@ -98,7 +115,8 @@ void ReadDataFile(TestRuntime& runtime, const std::string& input) {
 
 void ReadVersion(TestRuntime& /*runtime*/, const std::string& input) {
     const AppVersion version = AppVersion::Parse(input);
-    Require(AppVersion::Parse(version.ToString()) == version, "a version reads back");
+    Require(ReadBack([&] { return AppVersion::Parse(version.ToString()); }) == version,
+            "a version reads back");
 }
 
 void ReadStorePage(TestRuntime& /*runtime*/, const std::string& input) {
@@ -117,15 +135,12 @@ void ReadImage(TestRuntime& /*runtime*/, const std::string& input) {
     engine::Bitmap::Decode(std::vector<std::uint8_t>(input.begin(), input.end()));
 }
 
-void SetCipherKey() {
+void ReadEnciphered(TestRuntime& /*runtime*/, const std::string& input) {
     auto& settings = engine::Application::Current().Settings;
     settings["EncryptionKey"] = "fuzz-key";
     settings["EncryptionVector"] = "fuzz-vec";
-}
-
-void ReadEnciphered(TestRuntime& /*runtime*/, const std::string& input) {
-    SetCipherKey();
-    Require(Cipher::DecryptString(Cipher::EncryptString(input)) == input, "any text deciphers");
+    Require(ReadBack([&] { return Cipher::DecryptString(Cipher::EncryptString(input)); }) == input,
+            "any text deciphers");
     Cipher::DecryptString(input);
 }
 
@@ -136,81 +151,70 @@ void ReadRichText(TestRuntime& /*runtime*/, const std::string& input) {
     }
 }
 
-/// The small ones, which load quickly.
-std::vector<std::string> ShippedDataFiles() {
-    constexpr std::uintmax_t kLargest = 4096;
-    std::vector<std::string> texts;
-    for (const auto& file :
-         std::filesystem::recursive_directory_iterator(engine::Runtime::ShippedAssets())) {
-        if (file.path().extension() == ".json" && file.file_size() <= kLargest) {
-            texts.push_back(support::ReadFile(file.path()));
-        }
-    }
-    std::ranges::sort(texts);
-    return texts;
+using Reader = void (*)(TestRuntime& runtime, const std::string& input);
+
+const std::map<std::string_view, Reader> kReaders = {
+    {"preferences", &ReadPreferences},
+    {"cache-record", &ReadCacheRecord},
+    {"grid", &ReadGrid},
+    {"data-file", &ReadDataFile},
+    {"version", &ReadVersion},
+    {"store-page", &ReadStorePage},
+    {"store-lookup", &ReadStoreLookup},
+    {"random-user", &ReadRandomUser},
+    {"image", &ReadImage},
+    {"enciphered", &ReadEnciphered},
+    {"rich-text", &ReadRichText},
+    {"date-time", &ReadDateTime},
+    {"time-span", &ReadTimeSpan},
+};
+
+[[noreturn]] void Fault(std::string_view what) {
+    fmt::print(stderr, "Fault: {}\n", what);
+    std::fflush(stderr);
+    std::abort();
 }
 
-std::string SmallPng() {
-    const std::vector<std::uint8_t> bytes = engine::Bitmap(3, 2).EncodePng();
-    return {bytes.begin(), bytes.end()};
-}
+/// The same zone on every machine, with an offset in half hours and a summer time, so that local
+/// times cross changes of the clocks.
+struct TimeZone {
+    TimeZone() {
+        ::setenv("TZ", "WIN3:30SUM,M3.2.0,M11.1.0", 1);
+        ::tzset();
+    }
+};
+
+struct Launch : TimeZone {
+    TestRuntime Runtime{&Korvane::RegisterAllTypes};
+};
 
 }  // namespace
 
-std::vector<Target> AllTargets() {
-    SetCipherKey();
-    const auto& codec = Cache::IO::BinaryRecordCodec::Shared();
-    return {
-        {"preferences",
-         &ReadPreferences,
-         {R"({"Money": 120, "Volume": 0.5, "LevelInfo": "{\"FakeLevelIndex\":3}", "Other": [1, {}]})"},
-         kJsonTokens},
-        {"date-time",
-         &ReadDateTime,
-         {"2024-02-29T07:08:09.1234567Z", "9999-12-31T23:59:59.9999999+03:00",
-          "0001-01-01T00:00:00"},
-         {"+", "-14:00", ":", "T"}},
-        {"time-span",
-         &ReadTimeSpan,
-         {"1.02:03:04.0050000", "-10675199.02:48:05.4775808", "00:00:00"},
-         {":"}},
-        {"cache-record",
-         &ReadCacheRecord,
-         {codec.Encode(R"({"isEnabled":false})"), codec.Encode(fmt::format("{:200}", "{}"))},
-         {"\x06", "\x0b", "\x80", "\xff\xff\xff\xff\x07", "null"}},
-        {"grid",
-         &ReadGrid,
-         {engine::JsonSerializer::Serialize(support::ColdGrid({2, 1, 2}))},
-         kJsonTokens},
-        {"data-file",
-         &ReadDataFile,
-         ShippedDataFiles(),
-         {"{}", "[]", "null", "Fuzzed", "..", "/", "*"}},
-        {"version", &ReadVersion, {"1.4", "10.0.2.33"}, {".", " ", "+", "-"}},
-        {"store-page", &ReadStorePage, {R"(<p>[["1.2.3"]], [["4.5.6.7"]]</p>)"}, kJsonTokens},
-        {"store-lookup",
-         &ReadStoreLookup,
-         {R"({"resultCount": 1, "results": [{"version": "2.1.0"}]})"},
-         kJsonTokens},
-        {"random-user",
-         &ReadRandomUser,
-         {R"({"results": [{"picture": {"large": "http://127.0.0.1/1.png"}}], "info": {"page": 1}})"},
-         kJsonTokens},
-        {"image",
-         &ReadImage,
-         {SmallPng(), support::ReadFile(engine::Assets::Locate("data/red_3x2.jpg").value())},
-         {"\xff\xd8\xff", "PLTE", "tRNS"}},
-        {"enciphered",
-         &ReadEnciphered,
-         {Cipher::EncryptString(""), Cipher::EncryptString("more than one block")},
-         {"=", "==", "\n"}},
-        {"rich-text",
-         &ReadRichText,
-         {"<b>a<i>é</i></b><u><color=#ff5d73>c</color></u>",
-          "<size=150%>a<size=20>b</size></size><pos=50%>c",
-          R"(<sup>1</sup><sub>2</sub><sprite name="CoinBead">)"},
-         {"<", ">", "</", "=", "%", "em", "nan", "inf", "\xf0\x9f"}},
-    };
+void Feed(std::string_view reader, std::string_view input) {
+    const auto found = kReaders.find(reader);
+    if (found == kReaders.end()) {
+        Fault(fmt::format("there is no reader \"{}\".", reader));
+    }
+    static Launch launch;
+    TestRuntime& runtime = launch.Runtime;
+    try {
+        found->second(runtime, std::string(input));
+    } catch (const engine::Error&) {
+        // Refused, as it may be.
+    } catch (const std::exception& exception) {
+        Fault(exception.what());
+    } catch (...) {
+        Fault("an exception that is not a std::exception.");
+    }
+
+    runtime.TakeLog(engine::LogLevel::Info);
+    runtime.TakeWarnings();
+    for (const std::string& error : runtime.TakeErrors()) {
+        // A boundary logs what it catches, so a fault can also show as a line of the log.
+        if (error.starts_with("std.")) {
+            Fault(error);
+        }
+    }
 }
 
 }  // namespace fuzz
